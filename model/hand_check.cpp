@@ -1,0 +1,44 @@
+#include "hand_check.h"
+
+#include <string>
+
+#include "model/texts.h"
+
+namespace {
+
+struct TSideRef {
+  TSide Side;
+  TTalia& Hand;
+  TTalia& Won;
+  std::uint64_t& Score;
+  const TSideTexts& Texts;
+};
+
+void CheckHand(const TSideRef& side, TPerson& person) {
+  if (!side.Hand.empty()) return;
+  person.ShowNotice(std::string(side.Texts.EmptyHand));
+  if (!side.Won.empty()) {
+    const std::size_t taken = side.Won.size();
+    MovePile(side.Won, side.Hand);
+    person.ShowNotice(std::string(side.Texts.RefillBefore) + std::to_string(taken) +
+                      std::string(side.Texts.RefillAfter));
+    side.Score += taken;
+    person.ShowScore(side.Side, side.Score);
+    return;
+  }
+  if (person.AskYesNo(std::string(side.Texts.Lost)))
+    person.ClickDealButton();
+  else
+    person.EndProgram();
+}
+
+}  // namespace
+
+void CheckPlayerHand(TGame& game, TPerson& person) {
+  CheckHand({TSide::Player, game.PlayerHand, game.PlayerWon, game.PlayerScore, PlayerTexts}, person);
+}
+
+void CheckComputerHand(TGame& game, TPerson& person) {
+  CheckHand({TSide::Computer, game.ComputerHand, game.ComputerWon, game.ComputerScore, ComputerTexts},
+            person);
+}

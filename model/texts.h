@@ -1,0 +1,82 @@
+// Every text the game shows, in one place. Polish, stored as UTF-8; each one
+// must stay representable in Windows-1250 (a test reads this file to check).
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The hand checks' messages for one side.
+struct TSideTexts {
+  std::string_view EmptyHand;
+  std::string_view RefillBefore;  // the number of cards taken up stands between these two
+  std::string_view RefillAfter;
+  std::string_view Lost;
+};
+
+inline constexpr TSideTexts PlayerTexts{
+    "Skończyły ci się karty w rece. Sprawdze czy masz jakieś wygrane na kupce...?(kliknij OK)",
+    "Tutaj były karty - zarobiłeś ",
+    " punktów i grasz dalej.",
+    "Niestety tutaj tez nic nie ma... przegrywasz wojne. Grasz dalej ?",
+};
+
+inline constexpr TSideTexts ComputerTexts{
+    "Komputer nie ma kart w rece. Sprawdze czy ma jakies wygrane na kupce...?(kliknij OK)",
+    "Tutaj były karty - komputer zarobił ",
+    " punktów i gra dalej.",
+    "Niestety tutaj tez nic nie ma. Komputer przegrywa. Gramy dalej?",
+};
+
+// The outcome of a duel, written over the table.
+inline constexpr std::string_view PlayerWinsText = "wygrywasz";
+inline constexpr std::string_view ComputerWinsText = "wygrywa komputer";
+inline constexpr std::string_view WarText = ">wojna<";
+
+// The main window.
+inline constexpr std::string_view AppTitle = "Trebolanda";
+inline constexpr std::string_view DealCaption = "Rozdaj";
+inline constexpr std::string_view ResultsCaption = "Wyniki";
+inline constexpr std::string_view PlayerCaption = "Gracz";
+inline constexpr std::string_view ComputerCaption = "Komputer";
+inline constexpr std::string_view PointsCaption = "Punktów";
+inline constexpr std::string_view DuelCaption = "Pojedynek";
+inline constexpr std::string_view HelpMark = "?";
+
+// Message boxes.
+inline constexpr std::string_view InformationTitle = "Informacja";
+inline constexpr std::string_view OkCaption = "OK";
+inline constexpr std::string_view YesCaption = "Tak";
+inline constexpr std::string_view NoCaption = "Nie";
+
+// Said on the terminal when there is no screen to open the window on.
+inline constexpr std::string_view NoDisplayText =
+    "wojna: brak ekranu (DISPLAY i WAYLAND_DISPLAY są puste); uruchom grę na pulpicie albo przez: xvfb-run ./run";
+
+// The help window.
+inline constexpr std::string_view HelpTitle = "Pomoc i informacje";
+inline constexpr std::string_view MagazineHeading = "Dla magazynu: ";
+inline constexpr std::string_view CloseCaption = "Zamknij";
+inline constexpr std::array<std::string_view, 22> HelpLines{
+    "Witaj Zelto Śmiałku !",
+    "",
+    "Wpakowałeś się w sam środek niezłej wojny! Co robić ",
+    "???",
+    "Nie masz wyboru musisz walczyć. Jak to zrobić?",
+    "Po pierwsze kliknij Rozdaj. Ślepy los rozda Tobie i ",
+    "Komputerowi, z którym sie zmierzysz po26 kart.",
+    "Po drugie kliknij kartę po lewej stronie Planety, a na jej ",
+    "środek wyjdzie Twój zawodnik.",
+    "Teraz komputer wystawi swojego i pokaże sie napis ",
+    "pojedynek. ",
+    "Kliknij go a wasi zawodnicy zetrą się w boju. Kto ",
+    "przegra traci zawodnika.",
+    "",
+    "Kiedy skończą Ci sie karty w reku dobrane zostaną te ",
+    "które wygrałeś.",
+    "Kiedy i tam zabraknie dzielnych wojowników bedziesz ",
+    "mógł rozpocząć od nowa nie tracąc punktów.",
+    "",
+    "Powodzenia w boju życzy Fonderka i Autorzy.",
+    "",
+    "Gra studia Fonderka, zrobiona dla Trebolandy.",
+};

@@ -1,0 +1,54 @@
+// Table play: the placement and duel commands and the card animation that
+// carries a duel from one command to the next, one timer tick at a time.
+// Plain C++: the table keeps what the screen shows as data, the shell draws it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "model/game.h"
+#include "model/person.h"
+
+enum TPhase : std::int32_t {
+  phIdle = 0,
+  phPlayerOut = 1,      // the player's card glides from the deck to the table
+  phComputerOut = 2,    // the computer's card does the same
+  phPlayerTakes = 3,    // both face-up cards fly off to the lower left
+  phComputerTakes = 4,  // ... to the lower right
+  phWarOut = 5,         // a face-down card of each side slides to the table
+};
+
+// The pictures of the table panel that the table moves, shows or loads.
+enum class TImage { Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image12 };
+
+struct TPicture {
+  int Left = 0;
+  int Top = 0;
+  bool Visible = true;
+  std::string Picture;  // path of the card face last loaded; empty: the card back
+  bool operator==(const TPicture&) const = default;
+};
+
+// Everything the table changes on the screen.
+struct TTableView {
+  TPicture Image1{160, 90, true, {}};  // the player's face-up card, at rest under the deck
+  TPicture Image4{550, 90, true, {}};  // the computer's face-up card
+  TPicture Image5{280, 170, false, {}};  // face-down war cards on the table spots
+  TPicture Image6{430, 170, false, {}};
+  TPicture Image7{280, 170, false, {}};  // war cards in motion
+  TPicture Image8{430, 170, false, {}};
+  TPicture Image12{292, 328, false, {}};  // the duel banner
+  bool Panel1Enabled = true;
+  std::string Panel2Caption;  // the outcome of the last duel
+  bool operator==(const TTableView&) const = default;
+};
+
+// Loads a card face into Image1 or Image4. Throws std::runtime_error, with a
+// message for the error box, when the file cannot be read or is no bitmap;
+// the image then keeps its former picture.
+class TCardPictures {
+ public:
+  virtual ~TCardPictures() = default;
+  virtual void LoadCard(TImage image, const std::string& path) = 0;
+};
