@@ -48,6 +48,13 @@ inline constexpr std::string_view OkCaption = "OK";
 inline constexpr std::string_view YesCaption = "Tak";
 inline constexpr std::string_view NoCaption = "Nie";
 
+// The error box, for an error that escapes a command.
+inline constexpr std::string_view UnknownErrorText = "Nieznany błąd";
+inline constexpr std::string_view CardLoadErrorText = "Nie można wczytać obrazka karty ";
+inline constexpr std::string_view FileMissingText = "nie ma takiego pliku";
+inline constexpr std::string_view FileUnreadableText = "nie można go odczytać";
+inline constexpr std::string_view NotABitmapText = "to nie jest poprawna bitmapa";
+
 // Said on the terminal when there is no screen to open the window on.
 inline constexpr std::string_view NoDisplayText =
     "wojna: brak ekranu (DISPLAY i WAYLAND_DISPLAY są puste); uruchom grę na pulpicie albo przez: xvfb-run ./run";
