@@ -1,0 +1,56 @@
+// The media player on SDL's audio device. The sound stays decoded at the
+// file's own format and SDL converts it in small chunks for the device, so a
+// long music file costs no more memory than its WAV.
+#pragma once
+
+#include "sound/media_player.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TSdlMediaPlayer final : public TMediaPlayer {
+public:
+  TSdlMediaPlayer() = default;
+  ~TSdlMediaPlayer() override;
+
+  void Open() override;
+  void Play() override;
+  void Stop() override;
+  std::int32_t Position() const override;
+  void SetPosition(std::int32_t ms) override;
+  TMPModes Mode() const override;
+
+private:
+  struct TWavFree {
+    void operator()(Uint8* samples) const { SDL_FreeWAV(samples); }
+  };
+  using TWavBuffer = std::unique_ptr<Uint8, TWavFree>;
+
+  static void SDLCALL Feed(void* self, Uint8* stream, int len);
+  void Fill(Uint8* stream, int len);
+  void EnsureDevice(const SDL_AudioSpec& spec);
+  void CloseSound();
+  void RequireOpen() const;
+  void BeginTail();
+
+  // Touched only by the caller's thread.
+  bool audioReady = false;
+  SDL_AudioDeviceID device = 0;
+  SDL_AudioSpec deviceSpec{};
+  Uint32 frameSize = 0;
+  Uint32 fadeFrames = 0;
+
+  // Shared with the audio thread: changed only under SDL_LockAudioDevice.
+  bool soundOpen = false;
+  TWavBuffer samples;
+  Uint32 frames = 0;
+  Uint32 position = 0;  // frames handed to the device so far
+  bool playing = false;
+  Uint32 fadeInDone = 0;
+  std::vector<Uint8> tail;  // the few ms after a stop, faded out so it does not click
+  Uint32 tailFrames = 0;
+  Uint32 tailDone = 0;
+};

@@ -1,0 +1,55 @@
+#include "sound/sound_steps.h"
+
+#include <utility>
+
+TSoundSteps::TSoundSteps(TMediaPlayer& player, std::function<std::string()> appDir,
+                         std::function<void()> beep, std::function<std::uint32_t()> clockMs)
+    : player(player), appDir(std::move(appDir)), beep(std::move(beep)), clockMs(std::move(clockMs)) {}
+
+void TSoundSteps::MusicStart() {
+  try {
+    player.AutoRewind = true;
+    player.FileName = MusicFile();
+    player.Open();
+    player.Play();
+  } catch (const EMCIDeviceError&) {
+    beep();
+  }
+}
+
+void TSoundSteps::DuelSound() {
+  try {
+    random.seed(clockMs());
+    MusicPosition = player.Position();
+    player.Stop();
+    const int number = std::uniform_int_distribution<int>(0, 8)(random) + 1;
+    player.FileName = appDir() + "sound/" + std::to_string(number) + ".wav";
+    player.Open();
+    player.Play();
+  } catch (const EMCIDeviceError&) {
+    beep();
+  }
+}
+
+bool TSoundSteps::MusicStep() {
+  if (player.Mode() == TMPModes::Playing) return true;
+  try {
+    player.FileName = MusicFile();
+    player.Open();
+    player.SetPosition(MusicPosition);
+    player.Play();
+    return true;
+  } catch (const EMCIDeviceError&) {
+    return false;
+  }
+}
+
+void TSoundSteps::StopAtClose() {
+  try {
+    player.Stop();
+  } catch (const EMCIDeviceError&) {
+    beep();
+  }
+}
+
+std::string TSoundSteps::MusicFile() const { return appDir() + "sound/music.wav"; }

@@ -1,0 +1,87 @@
+// What only the real player can show: what reaches the device, and how it
+// copes with no device. SDL's disk driver plays in real time like the dummy
+// one but writes what it is handed to a file.
+#include "sound/sdl_media_player.h"
+#include "tests/sound/resume_probe.h"
+#include "tests/sound/wav_files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+void UseDiskDriver(const std::string& outputFile) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", outputFile.c_str(), 1);
+}
+
+// The largest step between neighbouring samples, leaving out the very first
+// start, which keeps the sound's own attack.
+int LargestStepAfterTheFirstStart(const std::vector<std::int16_t>& recorded) {
+  std::size_t i = 0;
+  while (i < recorded.size() && recorded[i] == 0) ++i;
+  int largest = 0;
+  for (++i; i < recorded.size(); ++i) largest = std::max(largest, std::abs(recorded[i] - recorded[i - 1]));
+  return largest;
+}
+
+TEST(SdlMediaPlayer, ResumedPlayIsHeardFromTheStoredPositionWithoutClicks) {
+  TTempDir dir;
+  const std::string recording = dir.File("heard.raw");
+  UseDiskDriver(recording);
+  std::int32_t stored = 0;
+  {
+    TSdlMediaPlayer player;
+    player.FileName = dir.File("ramp.wav");
+    WriteWav(player.FileName, Ramp());
+    player.Open();
+    player.Play();
+    std::this_thread::sleep_for(300ms);
+    player.Stop();
+    stored = player.Position();
+    ASSERT_GT(stored, 0);
+    ASSERT_LT(stored, 1200) << "the ramp ran out before the stop";
+    std::this_thread::sleep_for(150ms);  // a pause the recording shows as silence
+    player.Open();
+    player.SetPosition(stored);
+    player.Play();
+    std::this_thread::sleep_for(200ms);
+  }  // closing the device ends the recording
+  const std::vector<std::int16_t> heard = ReadRecording(recording);
+  const std::optional<int> resumed = ResumedFrame(heard);
+  ASSERT_TRUE(resumed.has_value()) << "no resumed play in the recording";
+  EXPECT_NEAR(*resumed * 1000.0 / TestRate, stored, 50.0);
+  // The ramp stands at several thousand there: cut off or resumed without a
+  // fade it would jump by that much.
+  EXPECT_LT(LargestStepAfterTheFirstStart(heard), 500);
+}
+
+TEST(SdlMediaPlayer, NoDeviceFailsOpenAndADeviceFoundLaterIsUsedAtTheNextOpen) {
+  TTempDir dir;
+  TSdlMediaPlayer player;
+  player.FileName = dir.File("tone.wav");
+  WriteWav(player.FileName, Tone(200));
+
+  UseDiskDriver(dir.File("no such directory/out.raw"));
+  try {
+    player.Open();
+    ADD_FAILURE() << "opened without a device";
+  } catch (const EMCIDeviceError& error) {
+    EXPECT_STRNE(error.what(), "");
+  }
+  EXPECT_EQ(player.Mode(), TMPModes::NotReady);
+  EXPECT_THROW(player.Play(), EMCIDeviceError);
+
+  UseDiskDriver(dir.File("out.raw"));
+  player.Open();
+  player.Play();
+  EXPECT_EQ(player.Mode(), TMPModes::Playing);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The game's sound steps against the fake player: which file is open, where,
+// and when the player's failures turn into a beep.
+#include "sound/sound_steps.h"
+#include "tests/sound/fake_media_player.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+const std::string Dir = "/game/";
+const std::string Music = Dir + "sound/music.wav";
+
+std::string Fight(int number) { return Dir + "sound/" + std::to_string(number) + ".wav"; }
+
+// The number n of an opened ".../sound/n.wav", 0 for any other file.
+int FightNumber(const std::string& file) {
+  for (int n = 1; n <= 9; ++n)
+    if (file == Fight(n)) return n;
+  return 0;
+}
+
+class SoundSteps : public testing::Test {
+protected:
+  SoundSteps() {
+    player.AddFile(Music, 90000);
+    for (int n = 1; n <= 9; ++n) player.AddFile(Fight(n), 800);
+  }
+
+  // The player as if it were playing that file at that position.
+  void PlayingAt(const std::string& file, std::int32_t ms) {
+    player.FileName = file;
+    player.Open();
+    player.Play();
+    player.Advance(ms);
+  }
+
+  TFakeMediaPlayer player;
+  int beeps = 0;
+  std::uint32_t clock = 43210;
+  TSoundSteps steps{player, [] { return Dir; }, [this] { ++beeps; }, [this] { return clock; }};
+};
+
+TEST_F(SoundSteps, DealWhileAFightingSoundPlaysStartsTheMusicOverAndKeepsItsPlace) {
+  steps.MusicPosition = 31000;
+  PlayingAt(Fight(4), 300);
+  player.AutoRewind = false;
+  steps.MusicStart();
+  EXPECT_EQ(player.OpenName(), Music);
+  EXPECT_EQ(player.Position(), 0);
+  EXPECT_EQ(player.Mode(), TMPModes::Playing);
+  EXPECT_TRUE(player.AutoRewind);
+  EXPECT_EQ(steps.MusicPosition, 31000);
+  EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(SoundSteps, DuelInterruptsTheMusicAndTheMusicComesBackWhereItWas) {
+  PlayingAt(Music, 4000);
+  steps.DuelSound();
+  EXPECT_EQ(steps.MusicPosition, 4000);
+  EXPECT_NE(FightNumber(player.OpenName()), 0);
+  EXPECT_EQ(player.Position(), 0);
+  EXPECT_EQ(player.Mode(), TMPModes::Playing);
+
+  const auto opens = player.Opened.size();
+  EXPECT_TRUE(steps.MusicStep());
+  EXPECT_EQ(player.Opened.size(), opens) << "reopened while the fighting sound played";
+
+  player.PlayToEnd();
+  EXPECT_TRUE(steps.MusicStep());
+  EXPECT_EQ(player.OpenName(), Music);
+  EXPECT_EQ(player.Position(), 4000);
+  EXPECT_EQ(player.Mode(), TMPModes::Playing);
+  EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(SoundSteps, BannerClickWhileAFightingSoundPlaysStoresThatSoundsPosition) {
+  PlayingAt(Fight(7), 350);
+  steps.DuelSound();
+  EXPECT_EQ(steps.MusicPosition, 350);
+  EXPECT_NE(FightNumber(player.OpenName()), 0);
+  EXPECT_EQ(player.Mode(), TMPModes::Playing);
+  EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(SoundSteps, MissingFightingSoundBeepsAndTheNextTickReopensTheMusicAtItsPlace) {
+  for (int n = 1; n <= 9; ++n) player.FailOpen(Fight(n), "Couldn't open " + Fight(n));
+  PlayingAt(Music, 2500);
+  steps.DuelSound();
+  EXPECT_EQ(beeps, 1);
+  EXPECT_NE(FightNumber(player.Opened.back()), 0);
+  EXPECT_EQ(player.Mode(), TMPModes::NotReady);
+
+  EXPECT_TRUE(steps.MusicStep());
+  EXPECT_EQ(player.OpenName(), Music);
+  EXPECT_EQ(player.Position(), 2500);
+  EXPECT_EQ(player.Mode(), TMPModes::Playing);
+  EXPECT_EQ(beeps, 1);
+}
+
+TEST(SoundStepsWithoutFiles, EveryStartBeepsTheTickFailsQuietlyAndADuelOpensNothing) {
+  TFakeMediaPlayer player;
+  int beeps = 0;
+  TSoundSteps steps(player, [] { return Dir; }, [&] { ++beeps; }, [] { return 7u; });
+  steps.MusicStart();
+  steps.MusicStart();
+  EXPECT_EQ(beeps, 2);
+  EXPECT_FALSE(steps.MusicStep());
+  EXPECT_EQ(beeps, 2);
+
+  const auto opens = player.Opened.size();
+  steps.DuelSound();
+  EXPECT_EQ(beeps, 3);
+  EXPECT_EQ(player.Opened.size(), opens);
+  EXPECT_EQ(steps.MusicPosition, 0);
+}
+
+TEST_F(SoundSteps, TheDrawnSoundIsOneToNineAllNineOccurAndTheClockDecides) {
+  PlayingAt(Music, 1000);
+  std::set<int> drawn;
+  for (std::uint32_t ms = 0; ms < 86400000; ms += 86400000 / 500) {
+    clock = ms;
+    steps.DuelSound();
+    const int number = FightNumber(player.OpenName());
+    ASSERT_NE(number, 0) << player.OpenName() << " at " << ms;
+    drawn.insert(number);
+
+    steps.DuelSound();
+    EXPECT_EQ(FightNumber(player.OpenName()), number) << "same clock, other sound at " << ms;
+  }
+  EXPECT_EQ(drawn.size(), 9u);
+  EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(SoundSteps, CloseStopsTheMusicAndBeepsOnlyWithNothingOpen) {
+  steps.StopAtClose();
+  EXPECT_EQ(beeps, 1);
+
+  PlayingAt(Music, 1000);
+  steps.StopAtClose();
+  EXPECT_EQ(player.Mode(), TMPModes::Stopped);
+  EXPECT_EQ(player.Position(), 1000);
+  EXPECT_EQ(beeps, 1);
+}
+
+}  // namespace
