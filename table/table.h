@@ -52,3 +52,39 @@ class TCardPictures {
   virtual ~TCardPictures() = default;
   virtual void LoadCard(TImage image, const std::string& path) = 0;
 };
+
+// The table state and its three handlers. The shell forwards the clicks and
+// the timer ticks here and draws View after every call.
+class TTable {
+ public:
+  TTable(TGame& game, TPerson& person, TCardPictures& pictures, std::function<std::string()> appDir);
+
+  // The tick's music step; false when it failed.
+  std::function<bool()> MusicStep = [] { return true; };
+
+  // PlaceCard: Image1 or Image2 place the player's card, Image3 or Image4 the computer's.
+  void Image1DblClick(TImage sender);
+  // Duel.
+  void Button2Click();
+  // One step of the card animation.
+  void Timer1Timer();
+  // True while a tick would do nothing, so the shell's timer may sleep.
+  bool Quiet() const;
+
+  TPhase Phase = phIdle;
+  std::uint8_t Step = 0;
+  std::uint8_t PlayerPlaced = 0;
+  std::uint8_t ComputerPlaced = 0;
+  TTableView View;
+
+ private:
+  // False when a hand check left the hand empty: the program is ending.
+  bool StartWar();
+  bool CheckHands();
+  void LoadCard(TImage image, TPicture& picture, const TCard& card);
+
+  TGame& Game;
+  TPerson& Person;
+  TCardPictures& Pictures;
+  std::function<std::string()> AppDir;
+};

@@ -1,0 +1,81 @@
+// The placement and duel commands.
+#include <string_view>
+#include <utility>
+
+#include "card_picture.h"
+#include "model/duel.h"
+#include "model/hand_check.h"
+#include "model/texts.h"
+#include "table.h"
+
+TTable::TTable(TGame& game, TPerson& person, TCardPictures& pictures,
+               std::function<std::string()> appDir)
+    : Game(game), Person(person), Pictures(pictures), AppDir(std::move(appDir)) {}
+
+bool TTable::CheckHands() {
+  // A hand still empty after its check means the player chose to quit:
+  // nothing more may be read from it.
+  CheckPlayerHand(Game, Person);
+  if (Game.PlayerHand.empty()) return false;
+  CheckComputerHand(Game, Person);
+  return !Game.ComputerHand.empty();
+}
+
+void TTable::LoadCard(TImage image, TPicture& picture, const TCard& card) {
+  // The doubled separator after AppDir is harmless and kept on purpose.
+  const std::string path = AppDir() + "/karty/" + CardPictureName(card.Id);
+  Pictures.LoadCard(image, path);  // throws; the picture then stays as it was
+  picture.Picture = path;
+}
+
+void TTable::Image1DblClick(TImage sender) {
+  if (!CheckHands()) return;
+  View.Panel1Enabled = false;
+  if (sender == TImage::Image1 || sender == TImage::Image2) {
+    Phase = phPlayerOut;
+    LoadCard(TImage::Image1, View.Image1, Game.PlayerHand.front());
+  }
+  if (sender == TImage::Image3 || sender == TImage::Image4) {
+    Phase = phComputerOut;
+    LoadCard(TImage::Image4, View.Image4, Game.ComputerHand.front());
+  }
+  Step = 0;
+}
+
+bool TTable::StartWar() {
+  if (!CheckHands()) return false;
+  PlayTopCards(Game, Game.PlayerHand.front(), Game.ComputerHand.front());
+  View.Image7.Visible = true;
+  View.Image8.Visible = true;
+  View.Image5.Visible = false;
+  View.Image6.Visible = false;
+  Step = 0;
+  Phase = phWarOut;
+  return true;
+}
+
+void TTable::Button2Click() {
+  if (PlayerPlaced != 1 || ComputerPlaced != 1) return;
+  if (!CheckHands()) return;
+  View.Image12.Visible = false;
+  View.Panel1Enabled = false;
+  PlayTopCards(Game, Game.PlayerHand.front(), Game.ComputerHand.front());
+  const TSide winner = CompareTop(Game.PlayerTable.back(), Game.ComputerTable.back());
+  if (winner == TSide::Tie) {
+    if (!StartWar()) return;
+    View.Panel2Caption = WarText;
+  } else {
+    const bool playerWins = winner == TSide::Player;
+    Phase = playerWins ? phPlayerTakes : phComputerTakes;
+    Step = playerWins ? 10 : 0;
+    CollectTable(Game, winner);
+    View.Panel2Caption = playerWins ? PlayerWinsText : ComputerWinsText;
+    View.Image8.Visible = false;
+    View.Image7.Visible = false;
+    View.Image6.Visible = false;
+    View.Image5.Visible = false;
+  }
+  View.Panel1Enabled = true;
+  PlayerPlaced = 0;
+  ComputerPlaced = 0;
+}
