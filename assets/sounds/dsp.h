@@ -1,0 +1,54 @@
+// The signal pieces every sound is made of: noise and filters.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+inline constexpr int SampleRate = 22050;
+
+using TBuffer = std::vector<float>;
+
+// The sample index of a time in seconds.
+inline std::size_t At(double seconds) { return static_cast<std::size_t>(seconds * SampleRate + 0.5); }
+
+// Grows the buffer so that it reaches that many samples.
+void Reach(TBuffer& buffer, std::size_t samples);
+
+double MidiFrequency(double midi);
+
+// White noise in -1..1, the same for the same seed.
+class TNoise {
+public:
+  explicit TNoise(std::uint32_t seed) : state(seed * 2654435761u + 1u) {}
+  float Next();
+
+private:
+  std::uint32_t state;
+};
+
+// A second-order filter; its frequency may be moved while it runs.
+class TBiquad {
+public:
+  enum class TKind { LowPass, HighPass, BandPass };
+  TBiquad(TKind kind, double freq, double q);
+  void Tune(double freq);
+  float Process(float x);
+
+private:
+  TKind kind;
+  double q;
+  double b0 = 0, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+};
+
+// A gentle first-order low pass.
+class TOnePole {
+public:
+  explicit TOnePole(double freq) { Tune(freq); }
+  void Tune(double freq);
+  float Process(float x) { return state += coefficient * (x - state); }
+
+private:
+  float coefficient = 0;
+  float state = 0;
+};

@@ -1,0 +1,9 @@
+// Writes the game's sound files: 16-bit PCM, mono, at SampleRate.
+#pragma once
+
+#include "dsp.h"
+
+#include <string>
+
+// Samples in -1..1; throws std::runtime_error when the file cannot be written.
+void WriteWav(const std::string& path, const TBuffer& sound);
