@@ -1,0 +1,7 @@
+// The main window's picture: a planet landscape under a starry sky, cut to
+// the window outline, with the caption band on its top edge.
+#pragma once
+
+#include <QImage>
+
+QImage MakeBackground();

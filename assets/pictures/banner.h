@@ -1,0 +1,6 @@
+// The banner laid over the table during a duel (two equal cards met).
+#pragma once
+
+#include <QImage>
+
+QImage MakeBanner();

@@ -1,0 +1,6 @@
+// The back shown on both decks: orange with a fine light grid.
+#pragma once
+
+#include <QImage>
+
+QImage MakeCardBack();

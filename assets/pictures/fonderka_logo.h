@@ -1,0 +1,7 @@
+// The mark of Fonderka, the studio that made the game: a crucible pouring a
+// glowing drop, over the studio's name.
+#pragma once
+
+#include <QImage>
+
+QImage MakeFonderkaLogo();

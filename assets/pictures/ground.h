@@ -1,0 +1,6 @@
+// The planet's cratered ground, from the horizon down to the picture's foot.
+#pragma once
+
+#include <QImage>
+
+void PaintGround(QImage& image);

@@ -1,0 +1,6 @@
+// The hazy hills along the horizon.
+#pragma once
+
+#include <QImage>
+
+void PaintHills(QImage& image);

@@ -1,0 +1,7 @@
+// The program's icon: a small planet with two crossed cards in front of it.
+#pragma once
+
+#include <QImage>
+
+// The design drawn at `size` x `size` pixels in full colour, on transparency.
+QImage MakeIcon(int size);

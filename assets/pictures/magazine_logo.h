@@ -1,0 +1,7 @@
+// The masthead of "Bajtolot", the (invented) computer magazine the game was
+// first printed in.
+#pragma once
+
+#include <QImage>
+
+QImage MakeMagazineLogo();

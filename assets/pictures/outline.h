@@ -1,0 +1,14 @@
+// The window's outline and caption band as drawing shapes.
+#pragma once
+
+#include <QImage>
+#include <QPolygon>
+#include <QSize>
+
+#include <string_view>
+
+QPolygon RegionPolygon(std::string_view text);
+
+// 255 where a pixel belongs to the polygon (even-odd rule, the same pixels a
+// window mask made from it keeps), 0 elsewhere.
+QImage InsideMask(const QPolygon& polygon, QSize size);

@@ -1,0 +1,40 @@
+#include "rim.h"
+
+#include "colour.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double Reach = 18.0;  // how far inwards the edge shading goes
+
+double DistanceToSegment(double px, double py, QPointF a, QPointF b) {
+  const double dx = b.x() - a.x();
+  const double dy = b.y() - a.y();
+  const double t = std::clamp(((px - a.x()) * dx + (py - a.y()) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  return std::hypot(px - a.x() - t * dx, py - a.y() - t * dy);
+}
+
+}  // namespace
+
+void PaintRim(QImage& image, const QPolygon& outline, const QImage& inside) {
+  const QRect bounds = outline.boundingRect();
+  const Colour glow{150, 175, 255};
+  for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+    for (int x = bounds.left(); x <= bounds.right(); ++x) {
+      if (!image.rect().contains(x, y) || inside.constScanLine(y)[x] == 0) continue;
+      double d = std::numeric_limits<double>::max();
+      for (int i = 0; i < outline.size(); ++i) {
+        d = std::min(d, DistanceToSegment(x + 0.5, y + 0.5, outline[i], outline[(i + 1) % outline.size()]));
+      }
+      if (d > Reach) continue;
+      Colour c = FromRgb(image.pixel(x, y));
+      // Shade deepening towards the edge, then a thin atmosphere line on it.
+      c = Scale(c, 1.0 - 0.55 * std::pow(1.0 - d / Reach, 2.0));
+      c = Mix(c, glow, 0.75 * std::exp(-std::pow(d / 1.3, 2.0)) + 0.18 * std::exp(-d / 4.0));
+      image.setPixel(x, y, ToRgb(c));
+    }
+  }
+}

@@ -1,0 +1,16 @@
+// Where the build put the generated pictures.
+#pragma once
+
+#include "bmp_reader.h"
+
+#include <string>
+
+inline const std::string PicturesDir = WOJNA_PICTURES_DIR;
+inline const std::string KartyDir = WOJNA_KARTY_DIR;
+
+inline std::string PicturePath(const std::string& name) { return PicturesDir + "/" + name; }
+inline std::string CardFacePath(int number) { return KartyDir + "/" + std::to_string(number) + ".bmp"; }
+
+inline constexpr Rgb KeyColour{255, 0, 180};
+inline constexpr int CardWidth = 111;
+inline constexpr int CardHeight = 152;
