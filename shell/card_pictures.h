@@ -1,0 +1,25 @@
+// Loads card faces from their bitmap files into the two face-up card pictures.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "picture.h"
+#include "table/table.h"
+
+// Reads a Windows bitmap; throws std::runtime_error with a Polish message
+// naming the file and the reason when it cannot.
+QImage ReadBitmap(const QString& path);
+
+class TWidgetCardPictures : public TCardPictures {
+ public:
+  void Attach(TPictureBox* image1, TPictureBox* image4) {
+    Image1 = image1;
+    Image4 = image4;
+  }
+  void LoadCard(TImage image, const std::string& path) override;
+
+ private:
+  TPictureBox* Image1 = nullptr;
+  TPictureBox* Image4 = nullptr;
+};

@@ -1,0 +1,220 @@
+#include "form1.h"
+
+#include <QCloseEvent>
+#include <QApplication>
+#include <QImage>
+
+#include "bsutils.h"
+#include "form2.h"
+#include "model/clock.h"
+#include "model/deal.h"
+#include "model/texts.h"
+#include "position.h"
+#include "texts_qt.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const QColor Maroon(128, 0, 0);
+const QColor Red(255, 0, 0);
+const QColor Yellow(255, 255, 0);
+
+QImage Stored(const char* name) { return QImage(QStringLiteral(":/pictures/") + QLatin1String(name)); }
+
+TPictureBox* CardPicture(QWidget* panel, QPoint place, const QImage& back, bool visible) {
+  auto* picture = new TPictureBox(panel, QRect(place, QSize(111, 152)), TPictureBox::Stretch, TPictureBox::Transparent);
+  picture->SetPicture(back);
+  picture->setVisible(visible);
+  return picture;
+}
+
+void Show(TPictureBox* image, const TPicture& state) {
+  if (image->pos() != QPoint(state.Left, state.Top)) image->move(state.Left, state.Top);
+  if (image->isVisibleTo(image->parentWidget()) != state.Visible) image->setVisible(state.Visible);
+}
+
+}  // namespace
+
+TForm1::TForm1()
+    : Person([this] { Button1->click(); },
+             [this](TSide side, std::uint64_t score) {
+               (side == TSide::Player ? w1 : w2)->SetText(QString::number(score));
+             }),
+      Sound(MediaPlayer1, AppDir, &QApplication::beep, TimeOfDayMs),
+      Table(Game, Person, CardPictures, AppDir) {
+  Table.MusicStep = [this] { return Sound.MusicStep(); };
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  setWindowTitle(Q(AppTitle));
+  setFixedSize(816, 592);
+  setFont(GameFont(11));
+
+  Button1 = new QPushButton(Q(DealCaption), this);
+  Button1->setGeometry(309, 463, 73, 25);
+  Timer1 = new QTimer(this);
+  Timer1->setTimerType(Qt::PreciseTimer);
+  Timer1->setInterval(16);
+  BuildTable();
+  Button4 = new QPushButton(Q(ResultsCaption), this);
+  Button4->setGeometry(453, 463, 73, 25);
+  setTabOrder(Button1, Button4);
+  CardPictures.Attach(Image1, Image4);
+  BindEvents();
+  ShowTable();
+}
+
+void TForm1::BuildTable() {
+  // The panel sits one pixel up and left, so that the background picture's
+  // pixels are window coordinates: the outline is traced in those.
+  Panel1 = new QWidget(this);
+  Panel1->setGeometry(-1, -1, 799, 577);
+  Panel1->setAutoFillBackground(true);
+  QPalette maroon = Panel1->palette();
+  maroon.setColor(QPalette::Window, Maroon);
+  Panel1->setPalette(maroon);
+
+  // Pictures first, bottom to top; every windowed control lies above them.
+  Image9 = new TPictureBox(Panel1, QRect(1, 1, 799, 577), TPictureBox::Natural, TPictureBox::Opaque);
+  Image9->SetPicture(Stored("background.bmp"));
+  const QImage back = Stored("card_back.bmp");
+  Image6 = CardPicture(Panel1, {430, 170}, back, false);
+  Image5 = CardPicture(Panel1, {280, 170}, back, false);
+  Image1 = CardPicture(Panel1, {160, 90}, back, true);
+  Image4 = CardPicture(Panel1, {550, 90}, back, true);
+  Image2 = CardPicture(Panel1, {160, 90}, back, true);
+  Image3 = CardPicture(Panel1, {550, 90}, back, true);
+  Image7 = CardPicture(Panel1, {280, 170}, back, false);
+  Image8 = CardPicture(Panel1, {430, 170}, back, false);
+  Image3->SetClickable(false);
+  Image4->SetClickable(false);
+  Image10 = new TPictureBox(Panel1, QRect(610, 60, 16, 16), TPictureBox::Natural, TPictureBox::Opaque);
+  Image10->SetPicture(Stored("minimise.bmp"));
+  Image10->setCursor(Qt::PointingHandCursor);
+  Image11 = new TPictureBox(Panel1, QRect(634, 60, 16, 16), TPictureBox::Natural, TPictureBox::Opaque);
+  Image11->SetPicture(Stored("close.bmp"));
+  Image11->setCursor(Qt::PointingHandCursor);
+  Image12 = new TPictureBox(Panel1, QRect(292, 328, 240, 40), TPictureBox::Natural, TPictureBox::Opaque);
+  Image12->SetPicture(Stored("banner.bmp"));
+  Image12->setCursor(Qt::PointingHandCursor);
+  Image12->hide();
+
+  Panel2 = new TPanel(Panel1, QRect(322, 82, 185, 34), Qt::black, Red);
+  Panel2->setFont(GameFont(19, true));
+  BuildResults();
+  Button2 = new QPushButton(Q(DuelCaption), Panel1);
+  Button2->setGeometry(130, 299, 71, 25);
+  Button2->hide();
+
+  const QFont mark = GameFont(32, true);
+  const QFontMetrics metrics(mark);
+  StaticText9 = new TStaticText(
+      Panel1, QRect(640, 424, metrics.horizontalAdvance(Q(HelpMark)) + 4, metrics.height() + 4), Qt::black,
+      Maroon, Qt::AlignLeft | Qt::AlignTop);
+  StaticText9->setFont(mark);
+  StaticText9->SetText(Q(HelpMark));
+  StaticText9->setCursor(Qt::WhatsThisCursor);
+}
+
+void TForm1::BuildResults() {
+  GroupBox2 = new TGroupBox(Panel1, QRect(306, 379, 217, 73), Q(ResultsCaption), Maroon, Qt::white);
+  GroupBox2->setFont(GameFont(11, true));
+  GroupBox3 = new TGroupBox(GroupBox2, QRect(8, 16, 97, 49), Q(PlayerCaption), Maroon, Qt::white);
+  GroupBox4 = new TGroupBox(GroupBox2, QRect(112, 16, 97, 49), Q(ComputerCaption), Maroon, Qt::white);
+  const QFont regular = GameFont(11);
+  const QFont bold = GameFont(11, true);
+  TStaticText** scores[] = {&w1, &w2};
+  TLabel** labels[] = {&Label2, &Label3};
+  TGroupBox* boxes[] = {GroupBox3, GroupBox4};
+  for (int i = 0; i < 2; ++i) {
+    boxes[i]->setFont(regular);
+    *labels[i] = new TLabel(boxes[i], {8, 16}, Q(PointsCaption), regular, Maroon, Qt::white);
+    // Wide enough for seven digits: a long evening's score stays readable.
+    *scores[i] = new TStaticText(boxes[i], QRect(40, 28, 49, 17), Yellow, Maroon, Qt::AlignLeft | Qt::AlignVCenter);
+    (*scores[i])->setFont(bold);
+    (*scores[i])->SetText(QStringLiteral("0"));
+  }
+  GroupBox2->hide();
+}
+
+void TForm1::BindEvents() {
+  // Every event runs guarded, and the screen follows the table afterwards.
+  const auto bind = [this](auto* sender, auto signal, auto handler) {
+    connect(sender, signal, this, [this, handler] {
+      Guarded([this, handler] { (this->*handler)(); });
+      ShowTable();
+    });
+  };
+  bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
+  bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
+  bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
+  bind(Timer1, &QTimer::timeout, &TForm1::Timer1Timer);
+  bind(Image12, &TPictureBox::Clicked, &TForm1::Image12Click);
+  bind(Image10, &TPictureBox::Clicked, &TForm1::Image10Click);
+  bind(Image11, &TPictureBox::Clicked, &TForm1::Image11Click);
+  bind(StaticText9, &TStaticText::Clicked, &TForm1::StaticText9Click);
+  const std::pair<TPictureBox*, TImage> cards[] = {
+      {Image1, TImage::Image1}, {Image2, TImage::Image2}, {Image3, TImage::Image3}, {Image4, TImage::Image4}};
+  for (const auto& [image, sender] : cards) {
+    const auto place = [this, sender = sender] {
+      Guarded([this, sender] { Image1DblClick(sender); });
+      ShowTable();
+    };
+    connect(image, &TPictureBox::Clicked, this, place);
+    connect(image, &TPictureBox::DoubleClicked, this, place);
+  }
+}
+
+void TForm1::ShowTable() {
+  const TTableView& view = Table.View;
+  Show(Image1, view.Image1);
+  Show(Image4, view.Image4);
+  Show(Image5, view.Image5);
+  Show(Image6, view.Image6);
+  Show(Image7, view.Image7);
+  Show(Image8, view.Image8);
+  Show(Image12, view.Image12);
+  // A locked table lets no click reach any control on it and changes nothing
+  // on the screen; presses fall through to the window itself.
+  Panel1->setAttribute(Qt::WA_TransparentForMouseEvents, !view.Panel1Enabled);
+  Panel2->SetCaption(QString::fromStdString(view.Panel2Caption));
+  if (Table.Quiet())
+    Timer1->stop();
+  else if (!Timer1->isActive())
+    Timer1->start();
+}
+
+void TForm1::Button1Click() {
+  Deal(Game, TimeOfDayMs);
+  Sound.MusicStart();
+}
+
+void TForm1::Timer1Timer() { Table.Timer1Timer(); }
+
+void TForm1::Image1DblClick(TImage sender) { Table.Image1DblClick(sender); }
+
+void TForm1::Button2Click() { Table.Button2Click(); }
+
+void TForm1::Button4Click() { GroupBox2->setVisible(!GroupBox2->isVisibleTo(Panel1)); }
+
+// The fighting sound first; the duel runs whatever the sound did.
+void TForm1::Image12Click() {
+  Sound.DuelSound();
+  Button2->click();
+}
+
+void TForm1::Image10Click() { showMinimized(); }
+
+// Ends the program at once, without the close query.
+void TForm1::Image11Click() { QCoreApplication::exit(0); }
+
+void TForm1::StaticText9Click() {
+  PlaceOnFirstShow(Form2);
+  if (Form2->isVisible()) return;
+  Form2->showNormal();
+  Form2->activateWindow();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  Sound.StopAtClose();
+  event->accept();
+}

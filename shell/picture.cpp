@@ -1,0 +1,54 @@
+#include "picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TPictureBox::TPictureBox(QWidget* parent, const QRect& place, TFit fit, TKey key)
+    : QWidget(parent), Fit(fit), Key(key) {
+  setGeometry(place);
+}
+
+void TPictureBox::SetPicture(const QImage& picture) {
+  QImage image = Fit == Stretch && picture.size() != size()
+                     ? picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                     : picture;
+  if (Key == Transparent && !picture.isNull()) {
+    // The key comes from the bitmap as given; exact matches vanish, after scaling too.
+    const QRgb keyColour = picture.pixel(0, picture.height() - 1) | 0xFF000000u;
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < image.width(); ++x)
+        if ((line[x] | 0xFF000000u) == keyColour) line[x] = 0;
+    }
+  }
+  Pixmap = QPixmap::fromImage(image);
+  // A picture that covers its whole control lets Qt skip painting what lies below.
+  setAttribute(Qt::WA_OpaquePaintEvent, Key == Opaque && Pixmap.size() == size());
+  update();
+}
+
+void TPictureBox::SetClickable(bool clickable) {
+  setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
+}
+
+void TPictureBox::paintEvent(QPaintEvent* event) {
+  if (Pixmap.isNull()) return;
+  QPainter painter(this);
+  painter.setClipRegion(event->region());
+  painter.drawPixmap(0, 0, Pixmap);
+}
+
+void TPictureBox::mousePressEvent(QMouseEvent* event) {
+  Pressed = event->button() == Qt::LeftButton;
+}
+
+void TPictureBox::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = Pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  Pressed = false;
+  if (click) emit Clicked();
+}
+
+void TPictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit DoubleClicked();
+}

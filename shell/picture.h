@@ -1,0 +1,39 @@
+// A picture control: draws one bitmap, at its natural size from the top-left
+// corner or stretched to the whole control, opaque or with the colour of the
+// bitmap's bottom-left pixel left out. It has no background of its own, so
+// what lies below shows through wherever it draws nothing.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+class TPictureBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum TFit { Natural, Stretch };
+  enum TKey { Opaque, Transparent };
+
+  TPictureBox(QWidget* parent, const QRect& place, TFit fit, TKey key);
+
+  void SetPicture(const QImage& picture);
+  // A disabled picture takes no mouse input; the click falls to what lies below.
+  void SetClickable(bool clickable);
+
+ signals:
+  void Clicked();
+  void DoubleClicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  TFit Fit;
+  TKey Key;
+  QPixmap Pixmap;
+  bool Pressed = false;
+};

@@ -1,0 +1,13 @@
+// Modal message boxes in widget tests: a test that expects one answers it
+// through Answer; any other box is a failure, and is closed so the test
+// cannot hang in its event loop.
+#pragma once
+
+#include <QMessageBox>
+#include <functional>
+
+// Called with each modal message box that appears; returns the button to press.
+using TDialogAnswer = std::function<QMessageBox::StandardButton(QMessageBox&)>;
+
+// Installs the answer for the current test; an empty answer fails on any box.
+void AnswerDialogs(TDialogAnswer answer);

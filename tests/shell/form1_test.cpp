@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "form1.h"
+#include "form2.h"
+
+namespace {
+
+// One main window and its hidden help window, as start-up makes them.
+class Form1Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Form1 = &form1;
+    Form2 = &form2;
+  }
+  void TearDown() override {
+    Form1 = nullptr;
+    Form2 = nullptr;
+  }
+  TForm1 form1;
+  TForm2 form2;
+};
+
+}  // namespace
+
+TEST_F(Form1Test, StartsWithEveryControlInPlace) {
+  struct Case {
+    const char* name;
+    QWidget* widget;
+    QRect place;
+    bool visible;
+  };
+  const Case cases[] = {
+      {"Panel1", form1.Panel1, {-1, -1, 799, 577}, true},
+      {"Image9", form1.Image9, {1, 1, 799, 577}, true},
+      {"Image6", form1.Image6, {430, 170, 111, 152}, false},
+      {"Image5", form1.Image5, {280, 170, 111, 152}, false},
+      {"Image1", form1.Image1, {160, 90, 111, 152}, true},
+      {"Image4", form1.Image4, {550, 90, 111, 152}, true},
+      {"Image2", form1.Image2, {160, 90, 111, 152}, true},
+      {"Image3", form1.Image3, {550, 90, 111, 152}, true},
+      {"Image7", form1.Image7, {280, 170, 111, 152}, false},
+      {"Image8", form1.Image8, {430, 170, 111, 152}, false},
+      {"Image10", form1.Image10, {610, 60, 16, 16}, true},
+      {"Image11", form1.Image11, {634, 60, 16, 16}, true},
+      {"Image12", form1.Image12, {292, 328, 240, 40}, false},
+      {"Panel2", form1.Panel2, {322, 82, 185, 34}, true},
+      {"GroupBox2", form1.GroupBox2, {306, 379, 217, 73}, false},
+      {"GroupBox3", form1.GroupBox3, {8, 16, 97, 49}, true},
+      {"GroupBox4", form1.GroupBox4, {112, 16, 97, 49}, true},
+      {"w1", form1.w1, {40, 28, 49, 17}, true},
+      {"w2", form1.w2, {40, 28, 49, 17}, true},
+      {"Button2", form1.Button2, {130, 299, 71, 25}, false},
+      {"Button1", form1.Button1, {309, 463, 73, 25}, true},
+      {"Button4", form1.Button4, {453, 463, 73, 25}, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.widget->geometry(), c.place) << c.name;
+    EXPECT_EQ(c.widget->isVisibleTo(c.widget->parentWidget()), c.visible) << c.name;
+  }
+  EXPECT_EQ(form1.size(), QSize(816, 592));
+  EXPECT_TRUE(form1.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(form1.StaticText9->pos(), QPoint(640, 424));
+  EXPECT_EQ(form1.Panel2->Caption(), QString());
+  EXPECT_EQ(form1.w1->Text(), "0");
+  EXPECT_EQ(form1.w2->Text(), "0");
+  EXPECT_EQ(form1.Button1->text(), "Rozdaj");
+  EXPECT_EQ(form1.Button4->text(), "Wyniki");
+  EXPECT_FALSE(form2.isVisible());
+  EXPECT_EQ(form2.windowTitle(), "Pomoc i informacje");
+}
+
+TEST_F(Form1Test, PicturesStackUnderTheWindowedControls) {
+  // Bottom to top: the background, the face-down pair, the face-up cards under
+  // their decks, the war cards in motion, the window pictures, the banner.
+  const QWidget* order[] = {form1.Image9, form1.Image6, form1.Image5, form1.Image1,  form1.Image4,  form1.Image2,
+                            form1.Image3, form1.Image7, form1.Image8, form1.Image10, form1.Image11, form1.Image12,
+                            form1.Panel2, form1.GroupBox2, form1.StaticText9};
+  const QObjectList& children = form1.Panel1->children();
+  int last = -1;
+  for (const QWidget* widget : order) {
+    const int index = static_cast<int>(children.indexOf(const_cast<QWidget*>(widget)));
+    EXPECT_GT(index, last) << widget->metaObject()->className();
+    last = index;
+  }
+}
+
+TEST_F(Form1Test, TheDecksAndTheOutcomeBoxShowWhereThePlayerLooks) {
+  form1.show();
+  const QImage screen = form1.grab().toImage();
+  const QImage back(":/pictures/card_back.bmp");
+  // Window place = table place - 1; the centre of each deck shows the card back.
+  for (QPoint deck : {QPoint(159, 89), QPoint(549, 89)}) {
+    EXPECT_EQ(screen.pixel(deck + QPoint(55, 76)), back.pixel(55, 76));
+    EXPECT_EQ(screen.pixel(deck + QPoint(20, 30)), back.pixel(20, 30));
+  }
+  // A corner of the card back is left out: the background shows there.
+  const QImage background(":/pictures/background.bmp");
+  EXPECT_EQ(screen.pixel(159, 89), background.pixel(159, 89));
+  EXPECT_EQ(screen.pixel(321 + 92, 81 + 17), qRgb(0, 0, 0));
+}
+
+TEST_F(Form1Test, WynikiTogglesTheResultsAlsoWhileTheTableIsLocked) {
+  form1.show();
+  QTest::mouseClick(form1.Button4, Qt::LeftButton);
+  EXPECT_TRUE(form1.GroupBox2->isVisible());
+  EXPECT_EQ(form1.w1->Text(), "0");
+  QTest::mouseClick(form1.Button4, Qt::LeftButton);
+  EXPECT_FALSE(form1.GroupBox2->isVisible());
+
+  QTest::mouseClick(form1.Button1, Qt::LeftButton);
+  EXPECT_EQ(form1.Game.PlayerHand.size(), 26u);
+  EXPECT_EQ(form1.Game.ComputerHand.size(), 26u);
+  QTest::mouseClick(form1.Image2, Qt::LeftButton);
+  ASSERT_TRUE(form1.Panel1->testAttribute(Qt::WA_TransparentForMouseEvents)) << "the placement locks the table";
+  QTest::mouseClick(form1.Button4, Qt::LeftButton);
+  EXPECT_TRUE(form1.GroupBox2->isVisible());
+  QTest::mouseClick(form1.Button1, Qt::LeftButton);
+  EXPECT_EQ(form1.Game.PlayerHand.size(), 26u);
+}
