@@ -49,12 +49,13 @@ TForm1::TForm1()
   setFixedSize(816, 592);
   setFont(GameFont(11));
 
-  Button1 = new QPushButton(Q(DealCaption), this);
-  Button1->setGeometry(309, 463, 73, 25);
   Timer1 = new QTimer(this);
   Timer1->setTimerType(Qt::PreciseTimer);
   Timer1->setInterval(16);
   BuildTable();
+  // The buttons lie on the window above the table, outside its lock.
+  Button1 = new QPushButton(Q(DealCaption), this);
+  Button1->setGeometry(309, 463, 73, 25);
   Button4 = new QPushButton(Q(ResultsCaption), this);
   Button4->setGeometry(453, 463, 73, 25);
   setTabOrder(Button1, Button4);
