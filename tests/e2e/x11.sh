@@ -4,6 +4,11 @@
 start_game() {
   openbox >/dev/null 2>&1 &
   WM=$!
+  # The game must map its window under a running window manager.
+  for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
   "$@" &
   GAME=$!
   trap 'kill $GAME $WM 2>/dev/null || true' EXIT
@@ -38,6 +43,12 @@ expect_pixel() {
 click() {
   xdotool mousemove $((WX + $1)) $((WY + $2)) click 1
   sleep 0.5
+}
+
+# Closes the game's window through the window manager, as Alt+F4 does.
+close_window() {
+  xdotool windowactivate --sync "$WIN" >/dev/null 2>&1 || xdotool windowfocus --sync "$WIN"
+  xdotool key alt+F4
 }
 
 # Waits up to N seconds for the game to end; prints its exit status.
