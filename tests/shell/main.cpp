@@ -19,7 +19,13 @@ void WatchDialogs() {
     box->done(QMessageBox::Ok);
     return;
   }
-  box->button(CurrentAnswer(*box))->click();
+  QAbstractButton* button = box->button(CurrentAnswer(*box));
+  if (!button) {
+    ADD_FAILURE() << "no such button on the message box: " << box->text().toStdString();
+    box->done(QMessageBox::Ok);
+    return;
+  }
+  button->click();
 }
 
 // Clears the answer between tests.
@@ -33,6 +39,7 @@ void AnswerDialogs(TDialogAnswer answer) { CurrentAnswer = std::move(answer); }
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("SDL_AUDIODRIVER", "dummy");  // real sound player, no sound card needed
   QApplication application(argc, argv);
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, &WatchDialogs);
