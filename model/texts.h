@@ -54,6 +54,8 @@ inline constexpr std::string_view CardLoadErrorText = "Nie można wczytać obraz
 inline constexpr std::string_view FileMissingText = "nie ma takiego pliku";
 inline constexpr std::string_view FileUnreadableText = "nie można go odczytać";
 inline constexpr std::string_view NotABitmapText = "to nie jest poprawna bitmapa";
+inline constexpr std::string_view FileTruncatedText = "plik jest ucięty";
+inline constexpr std::string_view PictureTooLargeText = "obrazek jest za duży";
 
 // Said on the terminal when there is no screen to open the window on.
 inline constexpr std::string_view NoDisplayText =

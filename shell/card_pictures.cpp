@@ -1,11 +1,73 @@
 #include "card_pictures.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "model/texts.h"
 #include "texts_qt.h"
+
+namespace {
+
+// What the headers promise. Qt reads a bitmap whose pixels the file does not
+// hold, and one whose run-length codes stop early, without a word, and leaves
+// the missing pixels as whatever the memory held; so the promise is checked
+// here, and a run-length picture starts filled with its first colour, as the
+// format means for pixels that no code reaches.
+struct TBitmapLayout {
+  std::int64_t Width = 0;
+  std::int64_t Height = 0;
+  bool RunLength = false;
+};
+
+std::uint32_t Le(const QByteArray& bytes, int at, int size) {
+  std::uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+  return value;
+}
+
+// Width 0: no picture can come of this file, for the reason given.
+TBitmapLayout ReadLayout(const QByteArray& header, std::int64_t fileSize, std::string_view& reason) {
+  reason = NotABitmapText;
+  if (header.size() < 26 || header[0] != 'B' || header[1] != 'M') return {};
+  const std::uint32_t offset = Le(header, 10, 4);
+  const std::uint32_t infoSize = Le(header, 14, 4);
+  std::int64_t width = 0, height = 0;
+  std::uint32_t bits = 0, compression = 0, dataSize = 0;
+  if (infoSize == 12) {  // the old core header: 16-bit sizes, never compressed
+    width = Le(header, 18, 2);
+    height = Le(header, 20, 2);
+    bits = Le(header, 24, 2);
+  } else if (infoSize >= 40 && header.size() >= 54) {
+    width = static_cast<std::int32_t>(Le(header, 18, 4));
+    height = static_cast<std::int32_t>(Le(header, 22, 4));
+    bits = Le(header, 28, 2);
+    compression = Le(header, 30, 4);
+    dataSize = Le(header, 34, 4);
+  } else {
+    return {};
+  }
+  height = std::llabs(height);
+  if (width <= 0 || height == 0 || bits == 0 || bits > 32) return {};
+  // Qt refuses pictures beyond its allocation limit; a run-length one is
+  // allocated here first, so the limit is applied here too.
+  if (width * height * 4 > std::int64_t{QImageReader::allocationLimit()} * 1024 * 1024) {
+    reason = PictureTooLargeText;
+    return {};
+  }
+  const bool runLength = compression == 1 || compression == 2;
+  const std::int64_t pixelBytes = runLength ? dataSize : (width * bits + 31) / 32 * 4 * height;
+  if (std::int64_t{offset} + pixelBytes > fileSize) {
+    reason = FileTruncatedText;
+    return {};
+  }
+  return {width, height, runLength};
+}
+
+}  // namespace
 
 QImage ReadBitmap(const QString& path) {
   const QFileInfo info(path);
@@ -14,11 +76,21 @@ QImage ReadBitmap(const QString& path) {
   };
   if (!info.exists()) fail(FileMissingText);
   if (!info.isFile() || !info.isReadable()) fail(FileUnreadableText);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) fail(FileUnreadableText);
+  std::string_view reason;
+  const TBitmapLayout layout = ReadLayout(file.peek(54), file.size(), reason);
+  if (layout.Width == 0) fail(reason);
   // Only a bitmap will do, whatever else the file might be.
-  QImageReader reader(path, "bmp");
+  QImageReader reader(&file, "bmp");
   reader.setDecideFormatFromContent(false);
-  const QImage image = reader.read();
-  if (image.isNull()) fail(reader.error() == QImageReader::FileNotFoundError ? FileUnreadableText : NotABitmapText);
+  QImage image;
+  if (layout.RunLength) {
+    // Qt decodes into a picture of this size and format when it is given one.
+    image = QImage(static_cast<int>(layout.Width), static_cast<int>(layout.Height), QImage::Format_Indexed8);
+    image.fill(0);
+  }
+  if (!reader.read(&image) || image.isNull()) fail(NotABitmapText);
   return image;
 }
 

@@ -1,0 +1,161 @@
+// Card faces that are missing, broken or in another bitmap layout: the player
+// sees the error box (or the face, when it can be read) and plays on.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QImage>
+
+#include "bmp_variants.h"
+#include "bsutils.h"
+#include "card_pictures.h"
+#include "model/texts.h"
+#include "texts_qt.h"
+#include "window_game.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The player's first card is Id 7 (7.bmp), the computer's Id 2 (2.bmp): the
+// player wins the duel, and both keep cards for the next one.
+constexpr int PlayerFace = 7;
+
+fs::path Face(int number) { return Beside("karty") / (std::to_string(number) + ".bmp"); }
+
+// The path as the table builds it, with its doubled separator after the folder.
+std::string ErrorText(int number, std::string_view reason) {
+  return (Q(CardLoadErrorText) + QString::fromStdString(AppDir() + "/karty/" + std::to_string(number) + ".bmp") +
+          ": " + Q(reason))
+      .toStdString();
+}
+
+struct TCardCase {
+  const char* Name;
+  std::function<void()> Break;
+  std::vector<std::pair<int, std::string_view>> Errors;  // face and reason of each error box, in order
+  friend void PrintTo(const TCardCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+const TCardCase CardCases[] = {
+    {"no karty folder", [] { fs::remove_all(Beside("karty")); },
+     {{PlayerFace, FileMissingText}, {2, FileMissingText}}},
+    {"one face missing", [] { fs::remove(Face(PlayerFace)); }, {{PlayerFace, FileMissingText}}},
+    {"empty file", [] { WriteFile(Face(PlayerFace), ""); }, {{PlayerFace, NotABitmapText}}},
+    {"truncated bitmap",
+     [] {
+       const std::string whole = ReadFile(Face(PlayerFace));
+       WriteFile(Face(PlayerFace), whole.substr(0, whole.size() / 2));
+     },
+     {{PlayerFace, FileTruncatedText}}},
+    {"text renamed to .bmp", [] { WriteFile(Face(PlayerFace), "Siedem kier\n"); },
+     {{PlayerFace, NotABitmapText}}},
+    {"header claims 40000 x 40000",
+     [] { WriteFile(Face(PlayerFace), BmpBytes(TBmpLayout::Bits24, 4, 4, 40000, 40000)); },
+     {{PlayerFace, PictureTooLargeText}}},
+    {"a folder named 7.bmp",
+     [] {
+       fs::remove(Face(PlayerFace));
+       fs::create_directory(Face(PlayerFace));
+     },
+     {{PlayerFace, FileUnreadableText}}},
+};
+
+class CardFileTest : public TWindowGameTest, public ::testing::WithParamInterface<TCardCase> {};
+
+TEST_P(CardFileTest, ShowsTheErrorBoxAndPlayGoesOn) {
+  const QRgb back = QImage(":/pictures/card_back.bmp").pixel(55, 76);
+  GetParam().Break();
+  DealHands({PlayerFace, 20, 21}, {2, 15, 16});
+  PlaceBoth();
+  std::string expected;
+  for (const auto& [face, reason] : GetParam().Errors) expected += ErrorText(face, reason) + "\n";
+  EXPECT_EQ(ErrorBoxes.join("\n").toStdString() + (ErrorBoxes.isEmpty() ? "" : "\n"), expected);
+  EXPECT_EQ(PlayerSpotMiddle(), back) << "the card keeps its former picture";
+  FightDuel();
+  EXPECT_TRUE(Notices.isEmpty()) << Notices.join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Broken, CardFileTest, ::testing::ValuesIn(CardCases),
+                         [](const auto& info) { return TestName(info.param.Name); });
+
+std::string LayoutName(TBmpLayout layout) {
+  const char* names[] = {"Bits1", "Bits8", "Bits24", "Bits32", "Rle8"};
+  return names[static_cast<int>(layout)];
+}
+
+// Every layout the bitmap format has for a face: read and shown as written.
+class CardLayoutTest : public TWindowGameTest, public ::testing::WithParamInterface<TBmpLayout> {};
+
+TEST_P(CardLayoutTest, IsShownOnTheTable) {
+  WriteFile(Face(PlayerFace), BmpBytes(GetParam(), 111, 152));
+  DealHands({PlayerFace, 20, 21}, {2, 15, 16});
+  PlaceBoth();
+  EXPECT_TRUE(ErrorBoxes.isEmpty()) << ErrorBoxes.join("\n").toStdString();
+  EXPECT_EQ(PlayerSpotMiddle(), qRgb(FaceInk.R, FaceInk.G, FaceInk.B));
+  FightDuel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, CardLayoutTest,
+                         ::testing::Values(TBmpLayout::Bits1, TBmpLayout::Bits8, TBmpLayout::Bits24,
+                                           TBmpLayout::Bits32, TBmpLayout::Rle8),
+                         [](const auto& info) { return LayoutName(info.param); });
+
+// Run-length codes may stop before the last row; what they never reach is the
+// first colour of the palette, not whatever the memory held before.
+TEST(ReadBitmapTest, RunLengthCodesEndingEarlyLeaveTheRestInTheFirstColour) {
+  std::string bytes = BmpBytes(TBmpLayout::Rle8, 111, 152);
+  const std::size_t pixels = 14 + 40 + 8;
+  // One whole row of ink, then the end of the picture; the size stays as stated.
+  const std::string early("\x6f\x01\0\0\0\1", 6);
+  bytes.replace(pixels, early.size(), early);
+  const fs::path path = fs::temp_directory_path() / "wojna-early-rle.bmp";
+  WriteFile(path, bytes);
+  {
+    QImage junk(111, 152, QImage::Format_Indexed8);  // leaves its bytes to the next picture of this size
+    junk.fill(90);
+  }
+  const QImage image = ReadBitmap(QString::fromStdString(path.string()));
+  fs::remove(path);
+  EXPECT_EQ(image.pixelIndex(50, 151), 1) << "the bottom row is ink";
+  for (int y : {0, 75, 150}) EXPECT_EQ(image.pixelIndex(50, y), 0) << "row " << y;
+}
+
+// A face without read permission. Root reads every file whatever its mode, so
+// as root the reading is tried in a child that has become nobody.
+TEST(ReadBitmapTest, AFaceWithoutReadPermissionIsNamedUnreadable) {
+  const fs::path folder = fs::temp_directory_path() / "wojna-unreadable";
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms::all);
+  const fs::path face = folder / "7.bmp";
+  WriteFile(face, BmpBytes(TBmpLayout::Bits24, 111, 152));
+  fs::permissions(face, fs::perms::none);
+  const auto read = [&face]() -> std::string {
+    try {
+      ReadBitmap(QString::fromStdString(face.string()));
+      return "read";
+    } catch (const std::runtime_error& error) {
+      return error.what();
+    }
+  };
+  const std::string expected =
+      (Q(CardLoadErrorText) + QString::fromStdString(face.string()) + ": " + Q(FileUnreadableText)).toStdString();
+  if (geteuid() != 0) {
+    EXPECT_EQ(read(), expected);
+  } else {
+    const pid_t child = fork();
+    if (child == 0) {
+      const bool nobody = setgid(65534) == 0 && setuid(65534) == 0;
+      _exit(!nobody ? 2 : read() == expected ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 2) << "could not become nobody";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "as nobody the face did not read as unreadable";
+  }
+  fs::remove_all(folder);
+}
+
+}  // namespace

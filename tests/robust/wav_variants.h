@@ -1,0 +1,46 @@
+// Music files in the WAV layouts a player's own file may come in: any rate,
+// any channel count, 8-bit, 16-bit or float samples. A quiet tone, one second.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
+#include <string>
+
+enum class TWavSamples { Unsigned8, Signed16, Float32 };
+
+inline std::string WavBytes(TWavSamples samples, int channels, int rate) {
+  const int bytes = samples == TWavSamples::Unsigned8 ? 1 : samples == TWavSamples::Signed16 ? 2 : 4;
+  std::string data;
+  for (int frame = 0; frame < rate; ++frame) {
+    const double value = 0.1 * std::sin(2 * std::numbers::pi * 440 * frame / rate);
+    for (int channel = 0; channel < channels; ++channel) {
+      std::uint32_t word = 0;
+      if (samples == TWavSamples::Unsigned8) word = static_cast<std::uint8_t>(128 + 127 * value);
+      if (samples == TWavSamples::Signed16) word = static_cast<std::uint16_t>(static_cast<std::int16_t>(32767 * value));
+      if (samples == TWavSamples::Float32) {
+        const float f = static_cast<float>(value);
+        std::memcpy(&word, &f, 4);
+      }
+      for (int i = 0; i < bytes; ++i) data += static_cast<char>(word >> (8 * i));
+    }
+  }
+  std::string out;
+  const auto put = [&out](std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) out += static_cast<char>(value >> (8 * i));
+  };
+  out += "RIFF";
+  put(static_cast<std::uint32_t>(36 + data.size()), 4);
+  out += "WAVEfmt ";
+  put(16, 4);
+  put(samples == TWavSamples::Float32 ? 3 : 1, 2);  // 3: IEEE float
+  put(static_cast<std::uint32_t>(channels), 2);
+  put(static_cast<std::uint32_t>(rate), 4);
+  put(static_cast<std::uint32_t>(rate * channels * bytes), 4);
+  put(static_cast<std::uint32_t>(channels * bytes), 2);
+  put(static_cast<std::uint32_t>(bytes * 8), 2);
+  out += "data";
+  put(static_cast<std::uint32_t>(data.size()), 4);
+  return out + data;
+}
