@@ -1,0 +1,277 @@
+// Random play for a budget of ticks or seconds: clicks on the deck and the
+// banner whenever the table takes them, deals at any moment (also during
+// motions and wars), the dialogs answered at random, card pictures and the
+// music step failing now and then. What must always hold is checked at every
+// tick, also at the ticks that run while a dialog waits; what the screen
+// shows is checked against the table state after every tick and command.
+//
+// Budget: WOJNA_SOAK_TICKS ticks, else WOJNA_SOAK_SECONDS seconds (5 by
+// default); WOJNA_SOAK_SEED repeats a run. The figures go to standard output.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <random>
+
+#include "fakes.h"
+#include "model/deal.h"
+#include "model/texts.h"
+
+namespace {
+
+std::uint64_t FromEnvironment(const char* name, std::uint64_t otherwise) {
+  const char* value = std::getenv(name);
+  return value && *value ? std::strtoull(value, nullptr, 10) : otherwise;
+}
+
+struct TCounts {
+  std::uint64_t Ticks = 0, Placements = 0, Duels = 0, Wars = 0, Deals = 0, Refills = 0, ErrorBoxes = 0,
+                ProgramEnds = 0, LostQuestions = 0, StaleBanners = 0;
+};
+
+// The person at the screen, answering at random; every deal, also the one
+// that the play-on answer makes, is counted into the cards in play.
+class TSoakPerson : public TFakePerson {
+ public:
+  TSoakPerson(TGame& game, std::mt19937& random)
+      : TFakePerson(game, [&random] { return static_cast<std::uint32_t>(random()); }), Random(random) {}
+
+  bool AskYesNo(const std::string& text) override {
+    Answers.push_back(std::bernoulli_distribution(0.7)(Random));
+    return TFakePerson::AskYesNo(text);
+  }
+  void ClickDealButton() override {
+    CardsInPlay += 52 - Game.PlayerHand.size() - Game.ComputerHand.size();
+    TFakePerson::ClickDealButton();
+  }
+
+  std::size_t CardsInPlay = 0;
+
+ private:
+  std::mt19937& Random;
+};
+
+// One run of the program, from start-up until the player declines to play on.
+class TRun {
+ public:
+  TRun(std::mt19937& random, TCounts& counts) : Random(random), Counts(counts) {
+    table.MusicStep = [this] { return std::bernoulli_distribution(0.97)(Random); };
+    // A modal dialog keeps the timer ticking, except when it was opened from
+    // the timer's own tick: Qt never re-enters a timer's slot.
+    person.WhileWaiting = [this] {
+      ++dialogs;
+      if (!inTick) TicksWhileWaiting();
+    };
+  }
+
+  // The player closed the window, or declined to play on.
+  bool Ended() const { return person.Ended || closed; }
+  int Deals() const { return person.Deals; }
+
+  // One thing happens: mostly a tick, sometimes a click.
+  void Act() {
+    // Rare enough deals that hands run out and are refilled, or lost.
+    const int roll = std::uniform_int_distribution<int>(0, 99999)(Random);
+    if (roll < 85000) return Tick();
+    if (roll < 92000) return ClickDeck();
+    if (roll < 99800) return ClickBanner();
+    if (roll < 99802) return Command([this] { person.ClickDealButton(); });
+    if (roll < 99803) return Quit();
+    return BreakOrMendAPicture();
+  }
+
+ private:
+  void Tick() {
+    inTick = true;
+    try {
+      table.Timer1Timer();
+    } catch (const std::runtime_error&) {
+      ++Counts.ErrorBoxes;  // the computer's card: the box waits inside the tick, so no ticks come
+    }
+    inTick = false;
+    ++Counts.Ticks;
+    CheckAlways();
+    if (!Ended() && !inCommand) CheckShown();  // a command halfway through shows its own half
+    if (table.Phase == phIdle && table.Step > 40 && !Ended()) CheckAfterEndActions();
+  }
+
+  void TicksWhileWaiting() {
+    const int ticks = std::uniform_int_distribution<int>(0, 30)(Random);
+    for (int i = 0; i < ticks && !::testing::Test::HasFailure(); ++i) Tick();
+  }
+
+  template <class TCommand>
+  void Command(TCommand command) {
+    dialogs = 0;
+    inCommand = true;
+    try {
+      command();
+    } catch (const std::runtime_error&) {
+      ++Counts.ErrorBoxes;  // the error box: the timer goes on ticking while it waits
+      inCommand = false;
+      TicksWhileWaiting();
+    }
+    inCommand = false;
+    pictures.Loads.clear();
+    CheckAlways();
+    CheckCards();
+    if (!Ended()) CheckShown();
+  }
+
+  // A locked table panel takes no clicks.
+  void ClickDeck() {
+    if (!table.View.Panel1Enabled) return Tick();
+    ++Counts.Placements;
+    const TImage sender = std::bernoulli_distribution(0.5)(Random) ? TImage::Image2 : TImage::Image1;
+    Command([this, sender] { table.Image1DblClick(sender); });
+  }
+
+  void ClickBanner() {
+    if (!table.View.Panel1Enabled || !table.View.Image12.Visible) return Tick();
+    const bool duel = table.PlayerPlaced == 1 && table.ComputerPlaced == 1;
+    Command([this, duel] {
+      table.Button2Click();
+      if (Ended() || !duel) return;
+      ++Counts.Duels;
+      Counts.Wars += table.Phase == phWarOut;
+      // A dialog of the war draw lets the ticks show the banner again before
+      // the duel clears the flags: it stays on until the next duel hides it.
+      if (table.View.Image12.Visible) {
+        EXPECT_GT(dialogs, 0) << "the banner stayed on after a duel without a dialog";
+        stale = true;
+        ++Counts.StaleBanners;
+      }
+    });
+  }
+
+  void Quit() { closed = true; }
+
+  void BreakOrMendAPicture() {
+    const std::string path = "/opt/wojna//karty/" + std::to_string(std::uniform_int_distribution<int>(1, 26)(Random)) + ".bmp";
+    // A few faces at a time: most placements still load.
+    if (!pictures.Failing.erase(path)) pictures.Failing.insert(path);
+    if (pictures.Failing.size() > 2) pictures.Failing.clear();
+    Tick();
+  }
+
+  // What holds at every tick, even in the middle of a command.
+  void CheckAlways() {
+    EXPECT_LE(table.Step, 44);
+    EXPECT_GE(table.Phase, phIdle);
+    EXPECT_LE(table.Phase, phWarOut);
+    EXPECT_EQ(game.PlayerTable.size(), game.ComputerTable.size());
+    EXPECT_EQ(game.PlayerHand.size() + game.ComputerHand.size() + game.PlayerTable.size() + game.ComputerTable.size() +
+                  game.PlayerWon.size() + game.ComputerWon.size(),
+              person.CardsInPlay)
+        << "cards leave play only when a deal replaces the hands";
+    EXPECT_GE(game.PlayerScore, playerScore);
+    EXPECT_GE(game.ComputerScore, computerScore);
+    playerScore = game.PlayerScore;
+    computerScore = game.ComputerScore;
+    Counts.Refills += person.Scores.size();
+    for (const std::string& text : person.Shown) Counts.LostQuestions += text == PlayerTexts.Lost || text == ComputerTexts.Lost;
+    for (const auto& [side, score] : person.Scores)
+      EXPECT_EQ(score, side == TSide::Player ? game.PlayerScore : game.ComputerScore) << "the score shown";
+    person.Scores.clear();
+    person.Shown.clear();
+  }
+
+  // What the screen shows, checked against the table state between events.
+  void CheckShown() {
+    const TTableView& view = table.View;
+    const bool placing = table.Phase == phPlayerOut || table.Phase == phComputerOut;
+    EXPECT_EQ(view.Panel1Enabled, !placing) << "the panel is locked exactly while a card is placed";
+    const std::string& caption = view.Panel2Caption;
+    switch (table.Phase) {
+      case phIdle: EXPECT_EQ(caption, ""); break;
+      case phPlayerTakes: EXPECT_EQ(caption, PlayerWinsText); break;
+      case phComputerTakes: EXPECT_EQ(caption, ComputerWinsText); break;
+      case phWarOut: EXPECT_EQ(caption, WarText); break;
+      default:
+        EXPECT_TRUE(caption.empty() || caption == PlayerWinsText || caption == ComputerWinsText || caption == WarText)
+            << caption;
+    }
+    EXPECT_TRUE(view.Image1.Visible && view.Image4.Visible);
+    EXPECT_EQ(view.Image5.Visible, view.Image6.Visible);
+    EXPECT_EQ(view.Image7.Visible, view.Image8.Visible);
+    EXPECT_FALSE(view.Image5.Visible && view.Image7.Visible) << "one pair of war cards, lying or moving";
+    EXPECT_EQ(game.PlayerTable.empty(), !view.Image5.Visible && !view.Image7.Visible)
+        << "war cards show exactly while a war's cards lie on the table";
+    EXPECT_EQ(game.PlayerTable.size() % 2, 0u);
+    if (table.Phase == phWarOut) EXPECT_FALSE(game.PlayerTable.empty());
+    if (!view.Image12.Visible) stale = false;
+    if (view.Image12.Visible)
+      EXPECT_TRUE((table.PlayerPlaced == 1 && table.ComputerPlaced == 1) || stale)
+          << "the banner shows only when both cards are out";
+  }
+
+  // Every card whole: its rank and name follow from its Id.
+  void CheckCards() {
+    for (const TTalia* pile : {&game.PlayerHand, &game.ComputerHand, &game.PlayerTable, &game.ComputerTable,
+                               &game.PlayerWon, &game.ComputerWon})
+      for (const TCard& card : *pile)
+        EXPECT_TRUE(card.Id < 52 && card.Rank == (card.Id % 13 == 0 ? 13 : card.Id % 13) &&
+                    card.Name == std::to_string(card.Id) + ".bmp" && card.Active == 1)
+            << "card " << int(card.Id);
+  }
+
+  // A tick that found the table idle after a motion ran the end actions.
+  void CheckAfterEndActions() {
+    EXPECT_TRUE(table.View.Panel1Enabled);
+    EXPECT_EQ(table.View.Panel2Caption, "");
+    if (table.PlayerPlaced == 1 && table.ComputerPlaced == 1) EXPECT_TRUE(table.View.Image12.Visible);
+  }
+
+  std::mt19937& Random;
+  TCounts& Counts;
+  TGame game;
+  TSoakPerson person{game, Random};
+  TFakePictures pictures;
+  TTable table{game, person, pictures, [] { return std::string("/opt/wojna/"); }};
+  bool inTick = false;
+  bool inCommand = false;
+  bool closed = false;
+  bool stale = false;
+  int dialogs = 0;
+  std::uint64_t playerScore = 0;
+  std::uint64_t computerScore = 0;
+};
+
+TEST(Soak, RandomPlayKeepsEveryInvariant) {
+  const std::uint64_t seed = FromEnvironment("WOJNA_SOAK_SEED", std::random_device{}());
+  const std::uint64_t tickBudget = FromEnvironment("WOJNA_SOAK_TICKS", 0);
+  const auto timeBudget = std::chrono::seconds(FromEnvironment("WOJNA_SOAK_SECONDS", 5));
+  std::cout << "seed " << seed << " (WOJNA_SOAK_SEED repeats this run)\n";
+  std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
+  TCounts counts;
+  const auto start = std::chrono::steady_clock::now();
+  const auto spent = [&start] { return std::chrono::steady_clock::now() - start; };
+  auto run = std::make_unique<TRun>(random, counts);
+  while (!::testing::Test::HasFailure() &&
+         (tickBudget ? counts.Ticks < tickBudget : spent() < timeBudget)) {
+    for (int i = 0; i < 1000 && !::testing::Test::HasFailure(); ++i) {
+      run->Act();
+      if (run->Ended()) {
+        counts.Deals += run->Deals();
+        ++counts.ProgramEnds;  // the program ends, and is started again
+        run = std::make_unique<TRun>(random, counts);
+      }
+    }
+  }
+  counts.Deals += run->Deals();
+  const double seconds = std::chrono::duration<double>(spent()).count();
+  std::cout << "ticks " << counts.Ticks << " in " << seconds << " s: " << static_cast<std::uint64_t>(counts.Ticks / seconds)
+            << " ticks/s\n"
+            << "placements " << counts.Placements << ", duels " << counts.Duels << ", wars " << counts.Wars
+            << ", deals " << counts.Deals << ", refills " << counts.Refills << ", error boxes " << counts.ErrorBoxes
+            << ", lost wars " << counts.LostQuestions << ", program ends " << counts.ProgramEnds << ", banners left on by a war's dialog " << counts.StaleBanners
+            << "\n";
+  EXPECT_GT(counts.Duels, 0u);
+  EXPECT_GT(counts.Wars, 0u);
+  EXPECT_GT(counts.Refills, 0u);
+  EXPECT_GT(counts.LostQuestions, 0u);
+}
+
+}  // namespace
