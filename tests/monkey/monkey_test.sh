@@ -1,0 +1,146 @@
+#!/bin/bash
+# A minute of random play on the real window of the game built with the
+# sanitizers: clicks anywhere and on the controls, double clicks, drags, keys,
+# the minimise and close pictures, and every dialog answered at random with
+# Enter, Escape or a click. The game must never crash, hang or draw a report
+# from a sanitizer; when the player ends it (Nie, the close picture) it must
+# end cleanly, and it is started again.
+# Usage: monkey_test.sh WOJNA X11_HELPERS SECONDS   (under an X server)
+set -eu
+wojna=$1
+. "$2"
+seconds=$3
+here=$(cd "$(dirname "$0")" && pwd)
+logs=$(mktemp -d)
+export ASAN_OPTIONS="log_path=$logs/report:detect_leaks=1"
+export LSAN_OPTIONS="suppressions=$here/lsan.supp"
+export UBSAN_OPTIONS="log_path=$logs/report:print_stacktrace=1"
+RANDOM=${MONKEY_SEED:-$$}
+echo "seed $RANDOM (MONKEY_SEED repeats the clicks)"
+
+# A log that only lists the suppressions used is no report.
+reports() {
+  if grep -qs -e 'ERROR: ' -e 'runtime error' "$logs"/report*; then
+    cat "$logs"/report* >&2
+    fail "a sanitizer reported the above"
+  fi
+  rm -f "$logs"/report*
+}
+
+# A game that has ended must have ended cleanly.
+ended() {
+  local status=0
+  wait "$GAME" || status=$?
+  reports
+  [ "$status" = 0 ] || fail "the game ended with status $status"
+}
+
+# Places worth hitting, in window coordinates: the deck, the banner, the
+# placed cards, Wyniki, the help mark, minimise, the caption band; and now and
+# then Rozdaj (rare enough that hands run out) and the close picture.
+spots=("214 165" "214 165" "214 165" "411 347" "411 347" "334 245" "489 475" "651 445" "617 67" "400 60")
+
+random_spot() {
+  case $((RANDOM % 100)) in
+    0) echo "641 67" ;;
+    1) echo "345 475" ;;
+    *) echo "${spots[RANDOM % ${#spots[@]}]}" ;;
+  esac
+}
+
+random_point() {
+  if [ $((RANDOM % 2)) = 0 ]; then
+    random_spot
+  else
+    echo "$((RANDOM % 816)) $((RANDOM % 592))"
+  fi
+}
+
+# The dialogs answer to Enter and Escape, or a click on one of their buttons.
+answer_dialog() {
+  local box=$1
+  xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+  case $((RANDOM % 3)) in
+    0) xdotool key Return ;;
+    1) xdotool key Escape ;;
+    2) eval "$(xdotool getwindowgeometry --shell "$box")"
+       xdotool mousemove $((X + RANDOM % WIDTH)) $((Y + HEIGHT - 1 - RANDOM % 50)) click 1 ;;
+  esac
+}
+
+# act SHOWN: SHOWN lists the game's windows now shown.
+act() {
+  # The window may have been minimised or dragged away: bring it back.
+  if ! grep -qx "$WIN" <<<"$1"; then
+    xdotool windowactivate "$WIN" >/dev/null 2>&1 || xdotool windowmap "$WIN" >/dev/null 2>&1 || true
+    return
+  fi
+  eval "$(xdotool getwindowgeometry --shell "$WIN")"
+  if [ "$X" -lt -400 ] || [ "$Y" -lt -300 ] || [ "$X" -gt 900 ] || [ "$Y" -gt 700 ]; then
+    xdotool windowmove "$WIN" 104 88
+    return
+  fi
+  read -r x y < <(random_point)
+  case $((RANDOM % 10)) in
+    0) read -r x2 y2 < <(random_point)
+       xdotool mousemove $((X + x)) $((Y + y)) mousedown 1 mousemove $((X + (x + x2) / 2)) $((Y + (y + y2) / 2)) \
+         mousemove $((X + x2)) $((Y + y2)) mouseup 1 ;;
+    1) xdotool mousemove $((X + x)) $((Y + y)) click --repeat 2 --delay 40 1 ;;
+    2) xdotool key --window "$WIN" "$(shuf -n1 -e Return space Tab Escape)" ;;
+    *) xdotool mousemove $((X + x)) $((Y + y)) click 1 ;;
+  esac
+}
+
+# Installed with two card faces missing, so that error boxes come too.
+install=$(mktemp -d)
+cp "$wojna" "$install/wojna"
+cp -r "$(dirname "$wojna")/karty" "$(dirname "$wojna")/sound" "$install/"
+rm "$install/karty/7.bmp" "$install/karty/20.bmp"
+wojna=$install/wojna
+
+start_game "$wojna"
+starts=1
+actions=0
+answers=0
+end=$((SECONDS + seconds))
+while [ $SECONDS -lt $end ]; do
+  if ! kill -0 "$GAME" 2>/dev/null; then
+    ended
+    start_game "$wojna"
+    starts=$((starts + 1))
+    continue
+  fi
+  shown=$(xdotool search --onlyvisible --name '^(Trebolanda|Informacja)$' 2>/dev/null || true)
+  box=$(grep -vx "$WIN" <<<"$shown" | head -1 || true)
+  help=""
+  [ $((RANDOM % 8)) = 0 ] && help=$(xdotool search --onlyvisible --name '^Pomoc i informacje$' 2>/dev/null | head -1 || true)
+  if [ -n "$box" ]; then
+    answer_dialog "$box"
+    answers=$((answers + 1))
+  elif [ -n "$help" ]; then
+    answer_dialog "$help"
+  else
+    act "$shown"
+  fi
+  actions=$((actions + 1))
+  sleep 0.0$((RANDOM % 3))
+done
+
+# Still alive and answering: it closes cleanly through the window manager.
+kill -0 "$GAME" 2>/dev/null || ended
+if kill -0 "$GAME" 2>/dev/null; then
+  for _ in 1 2 3 4 5; do
+    box=$(xdotool search --onlyvisible --name '^(Trebolanda|Informacja)$' 2>/dev/null | grep -vx "$WIN" | head -1 || true)
+    [ -z "$box" ] && break
+    xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+    xdotool key Return
+    sleep 0.3
+  done
+  close_window
+  status=0
+  wait_for_exit 20 || status=$?
+  reports
+  [ "$status" = 0 ] || fail "the game ended with status $status"
+fi
+rm -rf "$logs" "$install"
+echo "ok: $actions actions, $answers dialogs answered, $starts starts, no crash, no hang, no sanitizer report"
