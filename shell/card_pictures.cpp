@@ -53,8 +53,9 @@ TBitmapLayout ReadLayout(const QByteArray& header, std::int64_t fileSize, std::s
   height = std::llabs(height);
   if (width <= 0 || height == 0 || bits == 0 || bits > 32) return {};
   // Qt refuses pictures beyond its allocation limit; a run-length one is
-  // allocated here first, so the limit is applied here too.
-  if (width * height * 4 > std::int64_t{QImageReader::allocationLimit()} * 1024 * 1024) {
+  // allocated here first, so the limit is applied here too. Both sides are
+  // below 2^31, so their product fits; four bytes a pixel might not.
+  if (width * height > std::int64_t{QImageReader::allocationLimit()} * 1024 * 1024 / 4) {
     reason = PictureTooLargeText;
     return {};
   }

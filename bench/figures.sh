@@ -1,0 +1,20 @@
+#!/bin/bash
+# Every figure of the game in one run: start-up and memory against an empty
+# Qt window, CPU in its three states, instructions per tick of each motion,
+# and the soak's ticks per second. Nothing here passes or fails on time.
+# Usage: bench/figures.sh [build dir] [soak seconds]
+set -eu
+here=$(dirname "$0")
+build=$(realpath "${1:-build}")
+soak=${2:-60}
+echo "== start-up to the first painted frame, resident memory (medians of 7)"
+"$here/startup/run.sh" "$build"
+echo
+echo "== CPU of the game, % of one core"
+"$here/cpu/run.sh" "$build"
+echo
+echo "== instructions per tick of each motion (callgrind)"
+"$here/motion/run.sh" "$build"
+echo
+echo "== soak of the model and the table under the sanitizers"
+"$here/soak/run.sh" "$build" "$soak"

@@ -1,0 +1,42 @@
+// Any file where a card face should be either loads as a picture or is
+// refused with std::runtime_error (the game's error box); it never crashes.
+#include <unistd.h>
+
+#include <QImage>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "card_pictures.h"
+
+namespace {
+
+// One file per fuzzing process, rewritten for every input.
+const QString& FacePath() {
+  static const QString path = [] {
+    char name[] = "/tmp/wojna-fuzz-XXXXXX.bmp";
+    const int fd = mkstemps(name, 4);
+    if (fd >= 0) close(fd);
+    return QString::fromLocal8Bit(name);
+  }();
+  return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::FILE* file = std::fopen(FacePath().toLocal8Bit().constData(), "wb");
+  if (!file) __builtin_trap();
+  std::fwrite(data, 1, size, file);
+  std::fclose(file);
+  try {
+    const QImage image = ReadBitmap(FacePath());
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) __builtin_trap();
+    // The picture control reads the key colour from the bottom-left pixel.
+    static_cast<void>(image.pixel(0, image.height() - 1));
+  } catch (const std::runtime_error&) {
+  }
+  return 0;
+}
