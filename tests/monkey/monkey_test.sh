@@ -15,8 +15,9 @@ logs=$(mktemp -d)
 export ASAN_OPTIONS="log_path=$logs/report:detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$here/lsan.supp"
 export UBSAN_OPTIONS="log_path=$logs/report:print_stacktrace=1"
-RANDOM=${MONKEY_SEED:-$$}
-echo "seed $RANDOM (MONKEY_SEED repeats the clicks)"
+seed=${MONKEY_SEED:-$(( $(date +%s%N) % 32768 ))}
+RANDOM=$seed
+echo "seed $seed (MONKEY_SEED repeats the same choice of clicks)"
 
 # A log that only lists the suppressions used is no report.
 reports() {
@@ -57,14 +58,15 @@ random_point() {
 }
 
 # The dialogs answer to Enter and Escape, or a click on one of their buttons.
+# A window may close under any of these: the next round sees what is left.
 answer_dialog() {
   local box=$1
   xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
   case $((RANDOM % 3)) in
-    0) xdotool key Return ;;
-    1) xdotool key Escape ;;
-    2) eval "$(xdotool getwindowgeometry --shell "$box")"
-       xdotool mousemove $((X + RANDOM % WIDTH)) $((Y + HEIGHT - 1 - RANDOM % 50)) click 1 ;;
+    0) xdotool key Return || true ;;
+    1) xdotool key Escape || true ;;
+    2) eval "$(xdotool getwindowgeometry --shell "$box" || echo "X=0 Y=0 WIDTH=1 HEIGHT=1")"
+       xdotool mousemove $((X + RANDOM % WIDTH)) $((Y + HEIGHT - 1 - RANDOM % 50)) click 1 || true ;;
   esac
 }
 
@@ -75,20 +77,26 @@ act() {
     xdotool windowactivate "$WIN" >/dev/null 2>&1 || xdotool windowmap "$WIN" >/dev/null 2>&1 || true
     return
   fi
-  eval "$(xdotool getwindowgeometry --shell "$WIN")"
+  eval "$(xdotool getwindowgeometry --shell "$WIN" || echo "X=104 Y=88")"
   if [ "$X" -lt -400 ] || [ "$Y" -lt -300 ] || [ "$X" -gt 900 ] || [ "$Y" -gt 700 ]; then
     xdotool windowmove "$WIN" 104 88
     return
   fi
   read -r x y < <(random_point)
+  read -r x2 y2 < <(random_point)
   case $((RANDOM % 10)) in
-    0) read -r x2 y2 < <(random_point)
-       xdotool mousemove $((X + x)) $((Y + y)) mousedown 1 mousemove $((X + (x + x2) / 2)) $((Y + (y + y2) / 2)) \
-         mousemove $((X + x2)) $((Y + y2)) mouseup 1 ;;
-    1) xdotool mousemove $((X + x)) $((Y + y)) click --repeat 2 --delay 40 1 ;;
-    2) xdotool key --window "$WIN" "$(shuf -n1 -e Return space Tab Escape)" ;;
-    *) xdotool mousemove $((X + x)) $((Y + y)) click 1 ;;
+    0) xdotool mousemove $(on_screen $x $y) mousedown 1 mousemove $(on_screen $(((x + x2) / 2)) $(((y + y2) / 2))) \
+         mousemove $(on_screen $x2 $y2) mouseup 1 || true ;;
+    1) xdotool mousemove $(on_screen $x $y) click --repeat 2 --delay 40 1 || true ;;
+    2) xdotool key --window "$WIN" "$(shuf -n1 -e Return space Tab Escape)" || true ;;
+    *) xdotool mousemove $(on_screen $x $y) click 1 || true ;;
   esac
+}
+
+# on_screen X Y: the screen place of a window place, kept on the 1024 x 768 screen.
+on_screen() {
+  local x=$((X + $1)) y=$((Y + $2))
+  echo $((x < 0 ? 0 : x > 1023 ? 1023 : x)) $((y < 0 ? 0 : y > 767 ? 767 : y))
 }
 
 # Installed with two card faces missing, so that error boxes come too.
