@@ -67,6 +67,7 @@ class TLabel : public QWidget {
  public:
   // Sized to its text in the given font.
   TLabel(QWidget* parent, QPoint place, const QString& text, const QFont& font, QColor colour, QColor textColour);
+  QString Caption() const { return Text; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

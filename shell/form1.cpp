@@ -10,6 +10,7 @@
 #include "model/deal.h"
 #include "model/texts.h"
 #include "position.h"
+#include "region.h"
 #include "texts_qt.h"
 
 TForm1* Form1 = nullptr;
@@ -59,6 +60,9 @@ TForm1::TForm1()
   Button4 = new QPushButton(Q(ResultsCaption), this);
   Button4->setGeometry(453, 463, 73, 25);
   setTabOrder(Button1, Button4);
+  // The outline and the band act on the window once it is built.
+  FormRegion1 = new TFormRegion(this, OutlineRegion);
+  CaptionRegion1 = new TCaptionRegion(Image9, BandRegion);
   CardPictures.Attach(Image1, Image4);
   BindEvents();
   ShowTable();
@@ -203,7 +207,12 @@ void TForm1::Image12Click() {
   Button2->click();
 }
 
-void TForm1::Image10Click() { showMinimized(); }
+// The whole program leaves the screen, the help window with it.
+void TForm1::Image10Click() {
+  HelpMinimised = Form2 && Form2->isVisible() && !Form2->isMinimized();
+  if (HelpMinimised) Form2->showMinimized();
+  showMinimized();
+}
 
 // Ends the program at once, without the close query.
 void TForm1::Image11Click() { QCoreApplication::exit(0); }
@@ -218,4 +227,12 @@ void TForm1::StaticText9Click() {
 void TForm1::closeEvent(QCloseEvent* event) {
   Sound.StopAtClose();
   event->accept();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && !isMinimized() && HelpMinimised) {
+    HelpMinimised = false;
+    if (Form2) Form2->showNormal();
+  }
+  QWidget::changeEvent(event);
 }

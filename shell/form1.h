@@ -9,6 +9,7 @@
 #include "card_pictures.h"
 #include "controls.h"
 #include "dialogs.h"
+#include "form_region.h"
 #include "model/game.h"
 #include "picture.h"
 #include "sound/sdl_media_player.h"
@@ -43,8 +44,10 @@ class TForm1 : public QWidget {
   TStaticText* w2;
   QPushButton* Button4;
   TPictureBox* Image9;
+  TFormRegion* FormRegion1;
   TPictureBox* Image10;
   TPictureBox* Image11;
+  TCaptionRegion* CaptionRegion1;
   TPictureBox* Image12;
   TStaticText* StaticText9;
 
@@ -65,6 +68,8 @@ class TForm1 : public QWidget {
  protected:
   // The close query: never refuses.
   void closeEvent(QCloseEvent* event) override;
+  // Restoring the window restores the help window minimised with it.
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildTable();
@@ -77,6 +82,7 @@ class TForm1 : public QWidget {
   TDialogPerson Person;
   TWidgetCardPictures CardPictures;
   TTable Table;
+  bool HelpMinimised = false;
 };
 
 extern TForm1* Form1;

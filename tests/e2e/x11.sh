@@ -1,7 +1,12 @@
 # Helpers for driving the real game under X: start it, look at pixels, click.
 
-# Starts openbox and the game; sets GAME (pid), WIN (window id), WX, WY (its place).
-start_game() {
+# Starts the window manager: openbox, or none when WINDOW_MANAGER=none.
+start_window_manager() {
+  [ -n "${WM_STARTED:-}" ] && return
+  WM_STARTED=1
+  WM=
+  trap 'kill ${GAME:-} ${WM:-} ${BEHIND:-} 2>/dev/null || true' EXIT
+  [ "${WINDOW_MANAGER:-openbox}" = none ] && return
   openbox >/dev/null 2>&1 &
   WM=$!
   # The game must map its window under a running window manager.
@@ -9,9 +14,14 @@ start_game() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
   done
+}
+
+# Starts the window manager, if not yet running, and the game; sets GAME (pid),
+# WIN (window id), WX, WY (its place).
+start_game() {
+  start_window_manager
   "$@" &
   GAME=$!
-  trap 'kill $GAME $WM 2>/dev/null || true' EXIT
   WIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trebolanda$' | head -1)
   [ -n "$WIN" ] || fail "the game window did not appear"
   sleep 1
@@ -62,3 +72,60 @@ wait_for_exit() {
   done
   fail "the game did not end within $1 s"
 }
+
+# wait_until SECONDS WHAT COMMAND...: polls until the command succeeds.
+wait_until() {
+  local seconds=$1 what=$2
+  shift 2
+  for _ in $(seq 1 $((seconds * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "$what (waited $seconds s)"
+}
+
+# place WIN -> "x,y" of its outer top-left corner (its frame's, under a window manager)
+place() {
+  local extents x y
+  extents=$(frame_extents "$1")
+  set -- "$1" ${extents//,/ }
+  x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $NF}')
+  y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $NF}')
+  echo "$((x - $2)),$((y - $4))"
+}
+
+# outer_size WIN -> "w,h", the frame included
+outer_size() {
+  local extents w h
+  extents=$(frame_extents "$1")
+  set -- "$1" ${extents//,/ }
+  w=$(xwininfo -id "$1" | awk '/Width:/ {print $NF}')
+  h=$(xwininfo -id "$1" | awk '/Height:/ {print $NF}')
+  echo "$((w + $2 + $3)),$((h + $4 + $5))"
+}
+
+# frame_extents WIN -> "left,right,top,bottom" of the window manager's frame
+frame_extents() {
+  xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)$/\1,\2,\3,\4/p' |
+    grep . || echo 0,0,0,0
+}
+
+# Puts a plain white window over the whole screen behind the game; the
+# presses it receives go to BEHIND_LOG. Called before the window manager
+# starts, which takes over the windows it finds: one mapped while it starts
+# up may go unmanaged and unseen.
+start_window_behind() {
+  trap 'kill ${GAME:-} ${WM:-} ${BEHIND:-} 2>/dev/null || true' EXIT
+  BEHIND_LOG=$(mktemp)
+  xev -geometry 1024x768+0+0 -name behind >"$BEHIND_LOG" 2>&1 &
+  BEHIND=$!
+  wait_until 10 "the window behind did not appear" shown '^behind$'
+}
+
+presses_behind() { grep -c ButtonPress "$BEHIND_LOG" || true; }
+
+# shown NAME: whether a window of that name (a pattern) is shown.
+shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+# shown_windows NAME -> the ids of the shown windows of that name, one a line.
+shown_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }

@@ -2,27 +2,9 @@
 
 #include <QTest>
 
-#include "form1.h"
-#include "form2.h"
+#include "forms.h"
 
-namespace {
-
-// One main window and its hidden help window, as start-up makes them.
-class Form1Test : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Form1 = &form1;
-    Form2 = &form2;
-  }
-  void TearDown() override {
-    Form1 = nullptr;
-    Form2 = nullptr;
-  }
-  TForm1 form1;
-  TForm2 form2;
-};
-
-}  // namespace
+using Form1Test = TFormsTest;
 
 TEST_F(Form1Test, StartsWithEveryControlInPlace) {
   struct Case {
