@@ -57,6 +57,25 @@ inline constexpr std::string_view NotABitmapText = "to nie jest poprawna bitmapa
 inline constexpr std::string_view FileTruncatedText = "plik jest ucięty";
 inline constexpr std::string_view PictureTooLargeText = "obrazek jest za duży";
 
+// What a screen reader says of the main window's controls: a name, then what it does.
+struct TAccessibleText {
+  std::string_view Name;
+  std::string_view Description;
+};
+inline constexpr TAccessibleText PlayerDeckAccessible{"Twoja talia", "Kliknij, aby wystawić kartę na stół."};
+inline constexpr TAccessibleText PlayerCardAccessible{"Twoja karta", "Karta, którą wystawiłeś."};
+inline constexpr TAccessibleText ComputerDeckAccessible{"Talia komputera", "Komputer wystawia kartę po Tobie."};
+inline constexpr TAccessibleText ComputerCardAccessible{"Karta komputera", "Karta, którą wystawił komputer."};
+inline constexpr TAccessibleText BannerAccessible{"Pojedynek", "Kliknij, aby karty stoczyły pojedynek."};
+inline constexpr TAccessibleText OutcomeAccessible{"Wynik pojedynku", ""};
+inline constexpr TAccessibleText PlayerScoreAccessible{"Punkty gracza", ""};
+inline constexpr TAccessibleText ComputerScoreAccessible{"Punkty komputera", ""};
+inline constexpr TAccessibleText HelpMarkAccessible{"Pomoc", "Otwiera okno pomocy."};
+inline constexpr TAccessibleText MinimiseAccessible{"Minimalizuj", "Chowa grę na pasek zadań."};
+inline constexpr TAccessibleText CloseAccessible{"Zakończ", "Kończy grę."};
+inline constexpr TAccessibleText DealAccessible{"Rozdaj", "Rozdaje nowe karty; punkty zostają."};
+inline constexpr TAccessibleText ResultsAccessible{"Wyniki", "Pokazuje albo chowa punkty obu stron."};
+
 // Said on the terminal when there is no screen to open the window on.
 inline constexpr std::string_view NoDisplayText =
     "wojna: brak ekranu (DISPLAY i WAYLAND_DISPLAY są puste); uruchom grę na pulpicie albo przez: xvfb-run ./run";

@@ -20,6 +20,7 @@ TPanel::TPanel(QWidget* parent, const QRect& place, QColor colour, QColor textCo
 void TPanel::SetCaption(const QString& caption) {
   if (caption == Text) return;
   Text = caption;
+  setAccessibleDescription(caption);
   update();
 }
 
@@ -42,6 +43,7 @@ TStaticText::TStaticText(QWidget* parent, const QRect& place, QColor colour, QCo
 void TStaticText::SetText(const QString& text) {
   if (text == Value) return;
   Value = text;
+  setAccessibleDescription(text);
   update();
 }
 

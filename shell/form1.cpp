@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 
+#include "accessible_names.h"
 #include "bsutils.h"
 #include "form2.h"
 #include "model/clock.h"
@@ -64,6 +65,7 @@ TForm1::TForm1()
   FormRegion1 = new TFormRegion(this, OutlineRegion);
   CaptionRegion1 = new TCaptionRegion(Image9, BandRegion);
   CardPictures.Attach(Image1, Image4);
+  NameForScreenReaders(*this);
   BindEvents();
   ShowTable();
 }

@@ -13,13 +13,19 @@
 
 namespace {
 
+bool Empty(const char* name) {
+  const char* value = std::getenv(name);
+  return !value || !*value;
+}
+
 // Qt would abort with a long report; one clear line serves a person better.
-bool NoScreen() {
-  const auto empty = [](const char* name) {
-    const char* value = std::getenv(name);
-    return !value || !*value;
-  };
-  return empty("QT_QPA_PLATFORM") && empty("DISPLAY") && empty("WAYLAND_DISPLAY");
+bool NoScreen() { return Empty("QT_QPA_PLATFORM") && Empty("DISPLAY") && Empty("WAYLAND_DISPLAY"); }
+
+// On a Wayland desktop the game runs through XWayland: there a window may
+// place itself, drag itself by its band and take its planet shape, which a
+// native Wayland client may not. A player's own choice of platform stands.
+void PreferX11() {
+  if (Empty("QT_QPA_PLATFORM") && !Empty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
 }  // namespace
@@ -29,6 +35,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(NoDisplayText.size()), NoDisplayText.data());
     return 1;
   }
+  PreferX11();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("wojna"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));

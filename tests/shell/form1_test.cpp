@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QTest>
 
 #include "forms.h"
@@ -100,4 +101,19 @@ TEST_F(Form1Test, WynikiTogglesTheResultsAlsoWhileTheTableIsLocked) {
   EXPECT_TRUE(form1.GroupBox2->isVisible());
   QTest::mouseClick(form1.Button1, Qt::LeftButton);
   EXPECT_EQ(form1.Game.PlayerHand.size(), 26u);
+}
+
+TEST_F(Form1Test, AScreenReaderHearsPolishNamesAndTheScoresAsTheyChange) {
+  const std::pair<QWidget*, const char*> named[] = {
+      {form1.Image2, "Twoja talia"}, {form1.Image12, "Pojedynek"}, {form1.StaticText9, "Pomoc"},
+      {form1.Button1, "Rozdaj"},     {form1.w1, "Punkty gracza"}, {form1.w2, "Punkty komputera"},
+  };
+  for (const auto& [widget, name] : named) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_TRUE(face) << name;
+    EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(name));
+  }
+  form1.w1->SetText("7");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(form1.w1)->text(QAccessible::Description), "7");
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(form1.Image2)->text(QAccessible::Description).isEmpty());
 }

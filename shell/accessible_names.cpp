@@ -1,0 +1,22 @@
+#include "accessible_names.h"
+
+#include "form1.h"
+#include "model/texts.h"
+#include "texts_qt.h"
+
+void NameForScreenReaders(TForm1& form) {
+  const std::pair<QWidget*, TAccessibleText> named[] = {
+      {form.Image2, PlayerDeckAccessible},     {form.Image1, PlayerCardAccessible},
+      {form.Image3, ComputerDeckAccessible},   {form.Image4, ComputerCardAccessible},
+      {form.Image12, BannerAccessible},        {form.Panel2, OutcomeAccessible},
+      {form.w1, PlayerScoreAccessible},        {form.w2, ComputerScoreAccessible},
+      {form.StaticText9, HelpMarkAccessible},  {form.Image10, MinimiseAccessible},
+      {form.Image11, CloseAccessible},         {form.Button1, DealAccessible},
+      {form.Button4, ResultsAccessible},
+  };
+  for (const auto& [widget, text] : named) {
+    widget->setAccessibleName(Q(text.Name));
+    // The outcome and the scores describe themselves by what they show.
+    if (!text.Description.empty()) widget->setAccessibleDescription(Q(text.Description));
+  }
+}
