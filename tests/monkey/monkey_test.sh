@@ -134,21 +134,31 @@ while [ $SECONDS -lt $end ]; do
   sleep 0.0$((RANDOM % 3))
 done
 
-# Still alive and answering: it closes cleanly through the window manager.
-kill -0 "$GAME" 2>/dev/null || ended
+# Still alive: it must close cleanly through the window manager, whatever is
+# shown (Escape answers a dialog, a close of the help window only hides it).
 if kill -0 "$GAME" 2>/dev/null; then
-  for _ in 1 2 3 4 5; do
+  for _ in $(seq 1 40); do
+    kill -0 "$GAME" 2>/dev/null || break
     box=$(xdotool search --onlyvisible --name '^(Trebolanda|Informacja)$' 2>/dev/null | grep -vx "$WIN" | head -1 || true)
-    [ -z "$box" ] && break
-    xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
-    xdotool key Return
-    sleep 0.3
+    help=$(xdotool search --onlyvisible --name '^Pomoc i informacje$' 2>/dev/null | head -1 || true)
+    if [ -n "$box" ]; then
+      xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+      xdotool key Escape || true
+    elif [ -n "$help" ]; then
+      xdotool windowactivate --sync "$help" >/dev/null 2>&1 || true
+      xdotool key alt+F4 || true
+    else
+      close_window || true
+    fi
+    sleep 0.5
   done
-  close_window
-  status=0
-  wait_for_exit 20 || status=$?
-  reports
-  [ "$status" = 0 ] || fail "the game ended with status $status"
+  if kill -0 "$GAME" 2>/dev/null; then
+    for shown in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+      echo "shown: $(xdotool getwindowname "$shown" 2>/dev/null)" >&2
+    done
+    fail "the game did not close within 20 s: it hangs"
+  fi
+  ended
 fi
 rm -rf "$logs" "$install"
 echo "ok: $actions actions, $answers dialogs answered, $starts starts, no crash, no hang, no sanitizer report"

@@ -69,9 +69,10 @@ TEST_P(CardFileTest, ShowsTheErrorBoxAndPlayGoesOn) {
   GetParam().Break();
   DealHands({PlayerFace, 20, 21}, {2, 15, 16});
   PlaceBoth();
-  std::string expected;
+  std::string expected, shown;
   for (const auto& [face, reason] : GetParam().Errors) expected += ErrorText(face, reason) + "\n";
-  EXPECT_EQ(ErrorBoxes.join("\n").toStdString() + (ErrorBoxes.isEmpty() ? "" : "\n"), expected);
+  for (const QString& text : ErrorBoxes) shown += text.toStdString() + "\n";
+  EXPECT_EQ(shown, expected);
   EXPECT_EQ(PlayerSpotMiddle(), back) << "the card keeps its former picture";
   FightDuel();
   EXPECT_TRUE(Notices.isEmpty()) << Notices.join("\n").toStdString();
