@@ -21,6 +21,6 @@ endfunction()
 
 # wojna_sanitize(target): compiles and links the target with the sanitizers.
 function(wojna_sanitize target)
-  target_compile_options(${target} PRIVATE ${WOJNA_SANITIZERS} -g -O1)
+  target_compile_options(${target} PRIVATE ${WOJNA_SANITIZERS} -g1 -O1)
   target_link_options(${target} PRIVATE ${WOJNA_SANITIZERS})
 endfunction()
