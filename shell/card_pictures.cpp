@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "model/texts.h"
+#include "picture_scale.h"
 #include "texts_qt.h"
 
 namespace {
@@ -96,6 +97,8 @@ QImage ReadBitmap(const QString& path) {
 }
 
 void TWidgetCardPictures::LoadCard(TImage image, const std::string& path) {
-  const QImage picture = ReadBitmap(QString::fromStdString(path));
+  const QString file = QString::fromStdString(path);
+  // The named file is read first: a fault in it is the player's to see.
+  const QImage picture = SharperPicture(ReadBitmap(file), file);
   (image == TImage::Image4 ? Image4 : Image1)->SetPicture(picture);
 }

@@ -10,6 +10,7 @@
 #include "model/clock.h"
 #include "model/deal.h"
 #include "model/texts.h"
+#include "picture_scale.h"
 #include "position.h"
 #include "region.h"
 #include "texts_qt.h"
@@ -21,8 +22,6 @@ namespace {
 const QColor Maroon(128, 0, 0);
 const QColor Red(255, 0, 0);
 const QColor Yellow(255, 255, 0);
-
-QImage Stored(const char* name) { return QImage(QStringLiteral(":/pictures/") + QLatin1String(name)); }
 
 TPictureBox* CardPicture(QWidget* panel, QPoint place, const QImage& back, bool visible) {
   auto* picture = new TPictureBox(panel, QRect(place, QSize(111, 152)), TPictureBox::Stretch, TPictureBox::Transparent);
@@ -82,8 +81,8 @@ void TForm1::BuildTable() {
 
   // Pictures first, bottom to top; every windowed control lies above them.
   Image9 = new TPictureBox(Panel1, QRect(1, 1, 799, 577), TPictureBox::Natural, TPictureBox::Opaque);
-  Image9->SetPicture(Stored("background.bmp"));
-  const QImage back = Stored("card_back.bmp");
+  Image9->SetPicture(StoredPicture(QStringLiteral("background.bmp")));
+  const QImage back = StoredPicture(QStringLiteral("card_back.bmp"));
   Image6 = CardPicture(Panel1, {430, 170}, back, false);
   Image5 = CardPicture(Panel1, {280, 170}, back, false);
   Image1 = CardPicture(Panel1, {160, 90}, back, true);
@@ -95,13 +94,13 @@ void TForm1::BuildTable() {
   Image3->SetClickable(false);
   Image4->SetClickable(false);
   Image10 = new TPictureBox(Panel1, QRect(610, 60, 16, 16), TPictureBox::Natural, TPictureBox::Opaque);
-  Image10->SetPicture(Stored("minimise.bmp"));
+  Image10->SetPicture(StoredPicture(QStringLiteral("minimise.bmp")));
   Image10->setCursor(Qt::PointingHandCursor);
   Image11 = new TPictureBox(Panel1, QRect(634, 60, 16, 16), TPictureBox::Natural, TPictureBox::Opaque);
-  Image11->SetPicture(Stored("close.bmp"));
+  Image11->SetPicture(StoredPicture(QStringLiteral("close.bmp")));
   Image11->setCursor(Qt::PointingHandCursor);
   Image12 = new TPictureBox(Panel1, QRect(292, 328, 240, 40), TPictureBox::Natural, TPictureBox::Opaque);
-  Image12->SetPicture(Stored("banner.bmp"));
+  Image12->SetPicture(StoredPicture(QStringLiteral("banner.bmp")));
   Image12->setCursor(Qt::PointingHandCursor);
   Image12->hide();
 

@@ -9,9 +9,13 @@ TPictureBox::TPictureBox(QWidget* parent, const QRect& place, TFit fit, TKey key
 }
 
 void TPictureBox::SetPicture(const QImage& picture) {
-  QImage image = Fit == Stretch && picture.size() != size()
-                     ? picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                     : picture;
+  // Sizes in window units: a doubled picture fills its control as the plain one does.
+  const qreal ratio = picture.devicePixelRatio();
+  QImage image = picture;
+  if (Fit == Stretch && picture.deviceIndependentSize() != QSizeF(size())) {
+    image = picture.scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    image.setDevicePixelRatio(ratio);
+  }
   if (Key == Transparent && !picture.isNull()) {
     // The key comes from the bitmap as given; exact matches vanish, after scaling too.
     const QRgb keyColour = picture.pixel(0, picture.height() - 1) | 0xFF000000u;
@@ -24,7 +28,7 @@ void TPictureBox::SetPicture(const QImage& picture) {
   }
   Pixmap = QPixmap::fromImage(image);
   // A picture that covers its whole control lets Qt skip painting what lies below.
-  setAttribute(Qt::WA_OpaquePaintEvent, Key == Opaque && Pixmap.size() == size());
+  setAttribute(Qt::WA_OpaquePaintEvent, Key == Opaque && Pixmap.deviceIndependentSize() == QSizeF(size()));
   update();
 }
 
@@ -36,6 +40,8 @@ void TPictureBox::paintEvent(QPaintEvent* event) {
   if (Pixmap.isNull()) return;
   QPainter painter(this);
   painter.setClipRegion(event->region());
+  // A picture drawn for another scale than the screen's is resampled smoothly.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, Pixmap.devicePixelRatio() != devicePixelRatioF());
   painter.drawPixmap(0, 0, Pixmap);
 }
 

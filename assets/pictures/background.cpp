@@ -1,6 +1,7 @@
 #include "background.h"
 
 #include "band.h"
+#include "canvas.h"
 #include "ground.h"
 #include "hills.h"
 #include "key_colour.h"
@@ -10,14 +11,14 @@
 #include "scene.h"
 #include "sky.h"
 
-QImage MakeBackground() {
-  QImage image(scene::Width, scene::Height, QImage::Format_RGB32);
+QImage MakeBackground(int scale) {
+  QImage image = Canvas(scene::Width, scene::Height, scale);
   PaintSky(image);
   PaintHills(image);
   PaintGround(image);
 
   const QPolygon outline = RegionPolygon(OutlineRegion);
-  const QImage inside = InsideMask(outline, image.size());
+  const QImage inside = InsideMask(outline, QSize(scene::Width, scene::Height), scale);
   PaintRim(image, outline, inside);
   PaintBand(image, outline, RegionPolygon(BandRegion));
   KeyOutside(image, [&inside](int x, int y) { return inside.constScanLine(y)[x] == 0; });

@@ -4,4 +4,4 @@
 
 #include <QImage>
 
-QImage MakeBackground();
+QImage MakeBackground(int scale);

@@ -12,16 +12,10 @@ namespace {
 constexpr QPoint ButtonBoxes[] = {{609, 59}, {633, 59}};
 constexpr int BoxSize = 16;
 
-// Drawn pixel by pixel: the shell lays its 16 x 16 glyphs exactly over them.
-void PaintBox(QImage& image, QPoint corner) {
-  const QRgb frame = qRgb(255, 255, 255);
-  const QRgb inside = qRgb(8, 18, 58);
-  for (int y = 0; y < BoxSize; ++y) {
-    for (int x = 0; x < BoxSize; ++x) {
-      const bool edge = x == 0 || y == 0 || x == BoxSize - 1 || y == BoxSize - 1;
-      image.setPixel(corner.x() + x, corner.y() + y, edge ? frame : inside);
-    }
-  }
+// Square and unsmoothed: the shell lays its 16 x 16 glyphs exactly over them.
+void PaintBox(QPainter& painter, QPoint corner) {
+  painter.fillRect(QRect(corner, QSize(BoxSize, BoxSize)), QColor(255, 255, 255));
+  painter.fillRect(QRect(corner + QPoint(1, 1), QSize(BoxSize - 2, BoxSize - 2)), QColor(8, 18, 58));
 }
 
 }  // namespace
@@ -74,7 +68,7 @@ void PaintBand(QImage& image, const QPolygon& outline, const QPolygon& band) {
   gold.setColorAt(1.0, QColor(240, 190, 70));
   painter.setBrush(gold);
   painter.drawPath(text);
-  painter.end();
-
-  for (const QPoint corner : ButtonBoxes) PaintBox(image, corner);
+  painter.setClipping(false);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  for (const QPoint corner : ButtonBoxes) PaintBox(painter, corner);
 }

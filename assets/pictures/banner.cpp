@@ -1,32 +1,39 @@
 #include "banner.h"
 
+#include "canvas.h"
 #include "lettering.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-QImage MakeBanner() {
-  QImage banner(240, 40, QImage::Format_RGB32);
+namespace {
+
+constexpr int Width = 240, Height = 40;
+
+}  // namespace
+
+QImage MakeBanner(int scale) {
+  QImage banner = Canvas(Width, Height, scale);
   QPainter painter(&banner);
   painter.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient night(0, 0, 0, banner.height());
+  QLinearGradient night(0, 0, 0, Height);
   night.setColorAt(0.0, QColor(40, 26, 58));
   night.setColorAt(0.5, QColor(16, 10, 28));
   night.setColorAt(1.0, QColor(30, 18, 44));
-  painter.fillRect(banner.rect(), night);
+  painter.fillRect(QRect(0, 0, Width, Height), night);
 
   // A thin gold frame inset from the edge, with a darker line just inside it.
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(QColor(210, 160, 60), 1.0));
-  painter.drawRect(QRectF(2.5, 2.5, banner.width() - 5, banner.height() - 5));
+  painter.drawRect(QRectF(2.5, 2.5, Width - 5, Height - 5));
   painter.setPen(QPen(QColor(90, 60, 20), 1.0));
-  painter.drawRect(QRectF(4.5, 4.5, banner.width() - 9, banner.height() - 9));
+  painter.drawRect(QRectF(4.5, 4.5, Width - 9, Height - 9));
   // Small diamonds mark the ends of the word.
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(230, 180, 70));
-  for (const double x : {20.0, banner.width() - 20.0}) {
-    const QPointF c(x, banner.height() / 2.0);
+  for (const double x : {20.0, Width - 20.0}) {
+    const QPointF c(x, Height / 2.0);
     painter.drawPolygon(QPolygonF({c + QPointF(0, -5), c + QPointF(5, 0), c + QPointF(0, 5), c + QPointF(-5, 0)}));
   }
 
@@ -35,7 +42,7 @@ QImage MakeBanner() {
   QPainterPath word;
   word.addText(0, 0, font, QStringLiteral("POJEDYNEK"));
   const QRectF box = word.boundingRect();
-  word.translate(QPointF(banner.width() / 2.0, banner.height() / 2.0) - box.center());
+  word.translate(QPointF(Width / 2.0, Height / 2.0) - box.center());
   painter.setBrush(QColor(0, 0, 0, 170));
   painter.drawPath(word.translated(1.0, 1.5));
   QLinearGradient gold(0, word.boundingRect().top(), 0, word.boundingRect().bottom());

@@ -3,4 +3,4 @@
 
 #include <QImage>
 
-QImage MakeBanner();
+QImage MakeBanner(int scale);

@@ -39,8 +39,8 @@ void DrawMedallion(QPainter& painter, QPointF centre) {
 
 }  // namespace
 
-QImage MakeCardBack() {
-  QImage card(CardWidth, CardHeight, QImage::Format_RGB32);
+QImage MakeCardBack(int scale) {
+  QImage card = CardCanvas(scale);
   card.fill(QColor(150, 70, 14));
   QPainter painter(&card);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -56,18 +56,16 @@ QImage MakeCardBack() {
   painter.setBrush(orange);
   painter.drawRoundedRect(field, 3, 3);
 
-  // The grid is drawn without antialiasing so its lines stay one pixel sharp.
-  painter.setRenderHint(QPainter::Antialiasing, false);
+  // The grid's lines are whole pixels wide, one a picture unit, so they stay sharp.
   painter.setClipRect(field.adjusted(1, 1, -1, -1));
-  painter.setPen(QColor(255, 200, 140, 150));
+  const QColor line(255, 200, 140, 150);
   for (int x = field.left() + GridStep; x < field.right(); x += GridStep) {
-    painter.drawLine(x, field.top(), x, field.bottom());
+    painter.fillRect(QRect(x, field.top(), 1, field.height()), line);
   }
   for (int y = field.top() + GridStep; y < field.bottom(); y += GridStep) {
-    painter.drawLine(field.left(), y, field.right(), y);
+    painter.fillRect(QRect(field.left(), y, field.width(), 1), line);
   }
   painter.setClipping(false);
-  painter.setRenderHint(QPainter::Antialiasing);
 
   // A soft light in the middle and a darker inset edge give the field depth.
   QRadialGradient light(field.center(), field.height() * 0.6);

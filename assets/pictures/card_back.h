@@ -3,4 +3,4 @@
 
 #include <QImage>
 
-QImage MakeCardBack();
+QImage MakeCardBack(int scale);

@@ -91,12 +91,12 @@ void DrawAce(QPainter& painter, Suit suit) {
 
 }  // namespace
 
-QImage MakeCardFace(int number) {
+QImage MakeCardFace(int number, int scale) {
   const Suit suit = number <= 13 ? Suit::Hearts : Suit::Spades;
   const int rank = number % 13 == 0 ? 13 : number % 13;
   const QString label = RankLabels[rank - 1];
 
-  QImage card(CardWidth, CardHeight, QImage::Format_RGB32);
+  QImage card = CardCanvas(scale);
   card.fill(QColor(120, 120, 120));
   QPainter painter(&card);
   painter.setRenderHint(QPainter::Antialiasing);

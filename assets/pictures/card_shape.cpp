@@ -1,5 +1,6 @@
 #include "card_shape.h"
 
+#include "canvas.h"
 #include "key_colour.h"
 
 #include <algorithm>
@@ -31,4 +32,8 @@ QPainterPath CardOutline(double inset) {
   return path;
 }
 
-void CutCardCorners(QImage& card) { KeyOutside(card, InCorner); }
+void CutCardCorners(QImage& card) {
+  // A doubled card loses the same corners, each pixel of them as a 2 x 2 square.
+  const int scale = ScaleOf(card);
+  KeyOutside(card, [scale](int x, int y) { return InCorner(x / scale, y / scale); });
+}

@@ -5,11 +5,16 @@
 #include <QImage>
 #include <QPainterPath>
 
+#include "canvas.h"
+
 inline constexpr int CardWidth = 111;
 inline constexpr int CardHeight = 152;
 
 // The card's rounded outline, for drawing borders that follow the cut corners.
 QPainterPath CardOutline(double inset);
+
+// A card's canvas, blank.
+inline QImage CardCanvas(int scale) { return Canvas(CardWidth, CardHeight, scale); }
 
 // Keys the twelve pixels of each corner (and nothing else) once drawing is done.
 void CutCardCorners(QImage& card);

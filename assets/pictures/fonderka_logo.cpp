@@ -1,5 +1,6 @@
 #include "fonderka_logo.h"
 
+#include "canvas.h"
 #include "lettering.h"
 
 #include <QLinearGradient>
@@ -54,20 +55,21 @@ void DrawCrucible(QPainter& painter) {
 
 }  // namespace
 
-QImage MakeFonderkaLogo() {
-  QImage logo(128, 64, QImage::Format_RGB32);
+QImage MakeFonderkaLogo(int scale) {
+  constexpr int Width = 128, Height = 64;
+  QImage logo = Canvas(Width, Height, scale);
   QPainter painter(&logo);
   painter.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient soot(0, 0, 0, logo.height());
+  QLinearGradient soot(0, 0, 0, Height);
   soot.setColorAt(0.0, QColor(34, 30, 32));
   soot.setColorAt(1.0, QColor(14, 12, 14));
-  painter.fillRect(logo.rect(), soot);
+  painter.fillRect(QRect(0, 0, Width, Height), soot);
   DrawCrucible(painter);
 
   QPainterPath name;
   name.addText(0, 0, Lettering(20), QStringLiteral("Fonderka"));
   const QRectF box = name.boundingRect();
-  name.translate(QPointF(logo.width() / 2.0, 49.0) - box.center());
+  name.translate(QPointF(Width / 2.0, 49.0) - box.center());
   QLinearGradient steel(0, name.boundingRect().top(), 0, name.boundingRect().bottom());
   steel.setColorAt(0.0, QColor(250, 250, 255));
   steel.setColorAt(1.0, QColor(170, 176, 190));

@@ -4,4 +4,4 @@
 
 #include <QImage>
 
-QImage MakeFonderkaLogo();
+QImage MakeFonderkaLogo(int scale);

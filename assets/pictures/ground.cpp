@@ -1,5 +1,6 @@
 #include "ground.h"
 
+#include "canvas.h"
 #include "colour.h"
 #include "craters.h"
 #include "noise.h"
@@ -14,8 +15,6 @@ namespace {
 
 // Low evening sun from the left and a little towards the viewer.
 constexpr double SunX = -0.80, SunZ = -0.22, SunUp = 0.38;
-
-constexpr int Samples = 3;  // per pixel side: smooths crater rims and fine grain
 
 class Shader {
  public:
@@ -85,17 +84,20 @@ class Shader {
 
 void PaintGround(QImage& image) {
   const Shader shader;
-  for (int y = static_cast<int>(scene::Horizon); y < image.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
+  const int scale = ScaleOf(image);
+  // About the same number of samples a picture unit at either scale.
+  const int samples = scale == 1 ? 3 : 2;
+  for (int row = static_cast<int>(scene::Horizon) * scale; row < image.height(); ++row) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+    for (int column = 0; column < image.width(); ++column) {
       Colour sum;
-      for (int j = 0; j < Samples; ++j) {
-        for (int i = 0; i < Samples; ++i) {
-          const Colour c = shader.At(x + (i + 0.5) / Samples, y + (j + 0.5) / Samples);
+      for (int j = 0; j < samples; ++j) {
+        for (int i = 0; i < samples; ++i) {
+          const Colour c = shader.At((column + (i + 0.5) / samples) / scale, (row + (j + 0.5) / samples) / scale);
           sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
         }
       }
-      line[x] = ToRgb(Scale(sum, 1.0 / (Samples * Samples)));
+      line[column] = ToRgb(Scale(sum, 1.0 / (samples * samples)));
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "hills.h"
 
+#include "canvas.h"
 #include "colour.h"
 #include "noise.h"
 #include "scene.h"
@@ -27,28 +28,33 @@ double RidgeTop(const Ridge& ridge, const Noise& noise, double x) {
 }  // namespace
 
 void PaintHills(QImage& image) {
+  const int scale = ScaleOf(image);
+  const double pixel = 1.0 / scale;
   const Colour rock{16, 12, 26};
   const Colour sunlit{130, 78, 84};
   const Ridge ridges[] = {{101, 4.0, 30.0, 90.0, 0.45}, {202, 1.0, 14.0, 45.0, 0.7}};
   for (const Ridge& ridge : ridges) {
     const Noise noise(ridge.seed);
     const Noise grain(ridge.seed + 1);
-    for (int x = 0; x < image.width(); ++x) {
-      const double top = scene::Horizon - RidgeTop(ridge, noise, x + 0.5);
+    for (int column = 0; column < image.width(); ++column) {
+      const double x = column * pixel;
+      const double centre = x + pixel / 2;
+      const double top = scene::Horizon - RidgeTop(ridge, noise, centre);
       // Slopes rising to the right face the sunset on the left and catch its light.
-      const double rise = RidgeTop(ridge, noise, x + 4.5) - RidgeTop(ridge, noise, x - 3.5);
+      const double rise = RidgeTop(ridge, noise, centre + 4.0) - RidgeTop(ridge, noise, centre - 4.0);
       const double facing = std::clamp(rise * 0.25, 0.0, 1.0);
       const Colour body = Mix(HorizonGlow(x), rock, ridge.darkness);
-      for (int y = static_cast<int>(std::floor(top)); y < static_cast<int>(scene::Horizon); ++y) {
+      for (int row = static_cast<int>(std::floor(top * scale)); row < static_cast<int>(scene::Horizon * scale); ++row) {
+        const double y = row * pixel;
         // Antialias the crest by how much of the pixel lies below it.
-        const double cover = std::clamp(y + 1.0 - top, 0.0, 1.0);
-        const double belowCrest = y + 0.5 - top;
+        const double cover = std::clamp((y + pixel - top) * scale, 0.0, 1.0);
+        const double belowCrest = y + pixel / 2 - top;
         const double light = facing * std::exp(-belowCrest / 3.5) * 0.4 + std::exp(-belowCrest / 1.2) * 0.15;
         Colour c = Mix(body, sunlit, light);
         c = Scale(c, 1.0 + 0.1 * grain.Fractal(x / 5.0, y / 5.0, 3));
         // The foot of the hills sinks into the haze over the far plain.
         c = Mix(c, HorizonGlow(x), 0.6 * std::clamp(1.0 - (scene::Horizon - y) / 8.0, 0.0, 1.0));
-        image.setPixel(x, y, ToRgb(Mix(FromRgb(image.pixel(x, y)), c, cover)));
+        image.setPixel(column, row, ToRgb(Mix(FromRgb(image.pixel(column, row)), c, cover)));
       }
     }
   }

@@ -1,5 +1,6 @@
 #include "magazine_logo.h"
 
+#include "canvas.h"
 #include "lettering.h"
 
 #include <QLinearGradient>
@@ -7,8 +8,8 @@
 #include <QPainterPath>
 #include <QTransform>
 
-QImage MakeMagazineLogo() {
-  QImage logo(111, 39, QImage::Format_RGB32);
+QImage MakeMagazineLogo(int scale) {
+  QImage logo = Canvas(111, 39, scale);
   QPainter painter(&logo);
   painter.setRenderHint(QPainter::Antialiasing);
   QLinearGradient red(0, 0, 0, 28);

@@ -4,4 +4,4 @@
 
 #include <QImage>
 
-QImage MakeMagazineLogo();
+QImage MakeMagazineLogo(int scale);

@@ -1,5 +1,5 @@
-// Makes the game's pictures at build time:
-//   make_pictures <picturesDir> <kartyDir>
+// Makes the game's pictures at build time, at a scale of 1 or 2:
+//   make_pictures <scale> <picturesDir> <kartyDir>
 // Runs without a display; the output depends only on this code and the font.
 
 #include "background.h"
@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 
@@ -27,28 +28,37 @@ void SavePng(const QImage& image, const QString& path) {
   if (!image.save(path, "PNG")) throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-void MakeAll(const QDir& pictures, const QDir& karty) {
-  WriteBmp(MakeBackground(), pictures.filePath("background.bmp"));
-  WriteBmp(MakeCardBack(), pictures.filePath("card_back.bmp"));
-  WriteBmp(MakeBanner(), pictures.filePath("banner.bmp"));
+// Pictures for doubled screens carry "@2x" in their names, as Qt expects.
+QString Named(const QString& name, int scale) {
+  return scale == 1 ? name + QStringLiteral(".bmp") : QStringLiteral("%1@%2x.bmp").arg(name).arg(scale);
+}
+
+void MakeAll(int scale, const QDir& pictures, const QDir& karty) {
+  WriteBmp(MakeBackground(scale), pictures.filePath(Named("background", scale)));
+  WriteBmp(MakeCardBack(scale), pictures.filePath(Named("card_back", scale)));
+  WriteBmp(MakeBanner(scale), pictures.filePath(Named("banner", scale)));
+  WriteBmp(MakeFonderkaLogo(scale), pictures.filePath(Named("fonderka", scale)));
+  WriteBmp(MakeMagazineLogo(scale), pictures.filePath(Named("magazine", scale)));
+  for (int number = 1; number <= 26; ++number) {
+    WriteBmp(MakeCardFace(number, scale), karty.filePath(Named(QString::number(number), scale)));
+  }
+  // The glyphs are square pixel art, as sharp doubled as drawn again; the
+  // icons come in their own sizes.
+  if (scale != 1) return;
   WriteBmp(MakeMinimiseGlyph(), pictures.filePath("minimise.bmp"));
   WriteBmp(MakeCloseGlyph(), pictures.filePath("close.bmp"));
-  WriteBmp(MakeFonderkaLogo(), pictures.filePath("fonderka.bmp"));
-  WriteBmp(MakeMagazineLogo(), pictures.filePath("magazine.bmp"));
   SavePng(ReduceColours(MakeIcon(32), 16), pictures.filePath("icon.png"));
   for (const int size : {48, 64, 128, 256}) {
     SavePng(MakeIcon(size), pictures.filePath(QStringLiteral("icon_%1.png").arg(size)));
-  }
-  for (int number = 1; number <= 26; ++number) {
-    WriteBmp(MakeCardFace(number), karty.filePath(QStringLiteral("%1.bmp").arg(number)));
   }
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: make_pictures <picturesDir> <kartyDir>\n");
+  const int scale = argc == 4 ? std::atoi(argv[1]) : 0;
+  if (scale != 1 && scale != 2) {
+    std::fprintf(stderr, "usage: make_pictures <1|2> <picturesDir> <kartyDir>\n");
     return 2;
   }
   // Build machines have no display; the offscreen platform still gives fonts.
@@ -59,14 +69,14 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "make_pictures: font \"Liberation Sans\" is not installed (fonts-liberation)\n");
     return 1;
   }
-  const QDir pictures(QString::fromLocal8Bit(argv[1]));
-  const QDir karty(QString::fromLocal8Bit(argv[2]));
+  const QDir pictures(QString::fromLocal8Bit(argv[2]));
+  const QDir karty(QString::fromLocal8Bit(argv[3]));
   if (!pictures.mkpath(".") || !karty.mkpath(".")) {
     std::fprintf(stderr, "make_pictures: cannot create the output folders\n");
     return 1;
   }
   try {
-    MakeAll(pictures, karty);
+    MakeAll(scale, pictures, karty);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "make_pictures: %s\n", error.what());
     return 1;

@@ -10,12 +10,12 @@ QPolygon RegionPolygon(std::string_view text) {
   return polygon;
 }
 
-QImage InsideMask(const QPolygon& polygon, QSize size) {
-  QImage mask(size, QImage::Format_Grayscale8);
+QImage InsideMask(const QPolygon& polygon, QSize size, int scale) {
+  QImage mask(size * scale, QImage::Format_Grayscale8);
   mask.fill(0);
   for (const QRect& rect : QRegion(polygon, Qt::OddEvenFill)) {
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-      for (int x = rect.left(); x <= rect.right(); ++x) {
+    for (int y = rect.top() * scale; y <= (rect.bottom() + 1) * scale - 1; ++y) {
+      for (int x = rect.left() * scale; x <= (rect.right() + 1) * scale - 1; ++x) {
         if (mask.rect().contains(x, y)) mask.scanLine(y)[x] = 255;
       }
     }

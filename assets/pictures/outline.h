@@ -10,5 +10,6 @@
 QPolygon RegionPolygon(std::string_view text);
 
 // 255 where a pixel belongs to the polygon (even-odd rule, the same pixels a
-// window mask made from it keeps), 0 elsewhere.
-QImage InsideMask(const QPolygon& polygon, QSize size);
+// window mask made from it keeps), 0 elsewhere. At a larger scale each pixel
+// of the mask becomes a square of scale x scale, as a scaled window mask does.
+QImage InsideMask(const QPolygon& polygon, QSize size, int scale);

@@ -1,5 +1,6 @@
 #include "rim.h"
 
+#include "canvas.h"
 #include "colour.h"
 
 #include <algorithm>
@@ -20,21 +21,23 @@ double DistanceToSegment(double px, double py, QPointF a, QPointF b) {
 }  // namespace
 
 void PaintRim(QImage& image, const QPolygon& outline, const QImage& inside) {
-  const QRect bounds = outline.boundingRect();
+  const int scale = ScaleOf(image);
+  const QRect bounds(outline.boundingRect().topLeft() * scale, outline.boundingRect().size() * scale);
   const Colour glow{150, 175, 255};
-  for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
-    for (int x = bounds.left(); x <= bounds.right(); ++x) {
-      if (!image.rect().contains(x, y) || inside.constScanLine(y)[x] == 0) continue;
+  for (int row = bounds.top(); row <= bounds.bottom(); ++row) {
+    for (int column = bounds.left(); column <= bounds.right(); ++column) {
+      if (!image.rect().contains(column, row) || inside.constScanLine(row)[column] == 0) continue;
+      const double x = (column + 0.5) / scale, y = (row + 0.5) / scale;
       double d = std::numeric_limits<double>::max();
       for (int i = 0; i < outline.size(); ++i) {
-        d = std::min(d, DistanceToSegment(x + 0.5, y + 0.5, outline[i], outline[(i + 1) % outline.size()]));
+        d = std::min(d, DistanceToSegment(x, y, outline[i], outline[(i + 1) % outline.size()]));
       }
       if (d > Reach) continue;
-      Colour c = FromRgb(image.pixel(x, y));
+      Colour c = FromRgb(image.pixel(column, row));
       // Shade deepening towards the edge, then a thin atmosphere line on it.
       c = Scale(c, 1.0 - 0.55 * std::pow(1.0 - d / Reach, 2.0));
       c = Mix(c, glow, 0.75 * std::exp(-std::pow(d / 1.3, 2.0)) + 0.18 * std::exp(-d / 4.0));
-      image.setPixel(x, y, ToRgb(c));
+      image.setPixel(column, row, ToRgb(c));
     }
   }
 }

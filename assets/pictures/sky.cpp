@@ -1,5 +1,6 @@
 #include "sky.h"
 
+#include "canvas.h"
 #include "colour.h"
 #include "noise.h"
 #include "numeric.h"
@@ -15,19 +16,22 @@
 namespace {
 
 void PaintGradientAndNebula(QImage& image) {
+  const int scale = ScaleOf(image);
   const Noise nebula(7);
   const Colour zenith{4, 5, 16};
   const Colour dust{70, 40, 110};
-  for (int y = 0; y < image.height(); ++y) {
+  for (int row = 0; row < image.height(); ++row) {
+    const double y = static_cast<double>(row) / scale;
     const double t = std::clamp((y - scene::SkyTop) / (scene::Horizon - scene::SkyTop), 0.0, 1.0);
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+    for (int column = 0; column < image.width(); ++column) {
+      const double x = static_cast<double>(column) / scale;
       Colour c = Mix(zenith, HorizonGlow(x), std::pow(t, 2.2));
       // A faint dust lane runs slantwise across the sky.
       const double lane = std::exp(-std::pow((y - 95.0 + (x - 400.0) * 0.12) / 22.0, 2));
       const double cloud = std::max(0.0, nebula.Fractal(x / 70.0, y / 30.0, 5) + 0.15);
       c = Mix(c, dust, std::min(1.0, lane * cloud * 0.55));
-      line[x] = ToRgb(c);
+      line[column] = ToRgb(c);
     }
   }
 }

@@ -28,24 +28,24 @@ TEST(MakePictures, RerunReproducesTheBuiltFilesByteForByte) {
   ASSERT_TRUE(scratch.isValid());
   const QString pictures = scratch.filePath("pictures");
   const QString karty = scratch.filePath("karty");
-  ASSERT_EQ(RunMakePictures({pictures, karty}), 0);
+  for (const char* scale : {"1", "2"}) ASSERT_EQ(RunMakePictures({scale, pictures, karty}), 0) << "scale " << scale;
 
-  const QDir builtPictures(QString::fromStdString(PicturesDir));
-  const QDir builtKarty(QString::fromStdString(KartyDir));
-  const QStringList names = builtPictures.entryList(QDir::Files);
-  ASSERT_EQ(names.size(), 12);
-  for (const QString& name : names) {
-    EXPECT_EQ(Contents(QDir(pictures).filePath(name)), Contents(builtPictures.filePath(name))) << name.toStdString();
-  }
-  for (int number = 1; number <= 26; ++number) {
-    const QString name = QStringLiteral("%1.bmp").arg(number);
-    EXPECT_EQ(Contents(QDir(karty).filePath(name)), Contents(builtKarty.filePath(name))) << name.toStdString();
+  for (const auto& [made, built] : {std::pair{pictures, PicturesDir}, std::pair{karty, KartyDir}}) {
+    const QDir builtDir(QString::fromStdString(built));
+    const QStringList names = builtDir.entryList(QDir::Files);
+    EXPECT_EQ(QDir(made).entryList(QDir::Files), names);
+    for (const QString& name : names) {
+      EXPECT_EQ(Contents(QDir(made).filePath(name)), Contents(builtDir.filePath(name))) << name.toStdString();
+    }
   }
 }
 
-TEST(MakePictures, FailsWithoutBothFolders) {
-  for (const QStringList& arguments : {QStringList{}, QStringList{"only-one"}}) {
-    EXPECT_NE(RunMakePictures(arguments), 0) << arguments.size() << " arguments";
+TEST(MakePictures, FailsWhenCalledWrongly) {
+  const QTemporaryDir scratch;
+  const QString dir = scratch.path();
+  for (const QStringList& arguments :
+       {QStringList{}, QStringList{"1", "only-one"}, QStringList{dir, dir}, QStringList{"3", dir, dir}}) {
+    EXPECT_NE(RunMakePictures(arguments), 0) << arguments.join(' ').toStdString();
   }
 }
 

@@ -72,16 +72,24 @@ TEST_F(Form1Test, PicturesStackUnderTheWindowedControls) {
 TEST_F(Form1Test, TheDecksAndTheOutcomeBoxShowWhereThePlayerLooks) {
   form1.show();
   const QImage screen = form1.grab().toImage();
-  const QImage back(":/pictures/card_back.bmp");
-  // Window place = table place - 1; the centre of each deck shows the card back.
+  // A doubled screen shows the pictures drawn at twice the size, pixel for pixel.
+  const int scale = qRound(screen.devicePixelRatio());
+  const QString size = scale == 2 ? QStringLiteral("@2x") : QString();
+  const QImage back(":/pictures/card_back" + size + ".bmp");
+  ASSERT_EQ(back.size(), QSize(111, 152) * scale);
+  const QRgb key = back.pixel(0, back.height() - 1);
+  // Window place = table place - 1; each deck shows the whole card back.
   for (QPoint deck : {QPoint(159, 89), QPoint(549, 89)}) {
-    EXPECT_EQ(screen.pixel(deck + QPoint(55, 76)), back.pixel(55, 76));
-    EXPECT_EQ(screen.pixel(deck + QPoint(20, 30)), back.pixel(20, 30));
+    int differing = 0;
+    for (int y = 0; y < back.height(); ++y)
+      for (int x = 0; x < back.width(); ++x)
+        differing += back.pixel(x, y) != key && screen.pixel(deck * scale + QPoint(x, y)) != back.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "deck at " << deck.x() << "," << deck.y();
   }
   // A corner of the card back is left out: the background shows there.
-  const QImage background(":/pictures/background.bmp");
-  EXPECT_EQ(screen.pixel(159, 89), background.pixel(159, 89));
-  EXPECT_EQ(screen.pixel(321 + 92, 81 + 17), qRgb(0, 0, 0));
+  const QImage background(":/pictures/background" + size + ".bmp");
+  EXPECT_EQ(screen.pixel(QPoint(159, 89) * scale), background.pixel(QPoint(159, 89) * scale));
+  EXPECT_EQ(screen.pixel(QPoint(321 + 92, 81 + 17) * scale), qRgb(0, 0, 0));
 }
 
 TEST_F(Form1Test, WynikiTogglesTheResultsAlsoWhileTheTableIsLocked) {

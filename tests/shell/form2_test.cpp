@@ -53,16 +53,21 @@ TEST_F(Form2Test, TheControlsStandInPlace) {
 TEST_F(Form2Test, TheLogosDrawAsStored) {
   form2.show();
   const QImage screen = form2.grab().toImage();
-  const QImage maker(":/pictures/fonderka.bmp");
-  const QImage magazine(":/pictures/magazine.bmp");
-  ASSERT_EQ(maker.size(), QSize(128, 64));
-  ASSERT_EQ(magazine.size(), QSize(111, 39));
+  // A doubled screen shows the logos drawn at twice the size.
+  const int s = qRound(screen.devicePixelRatio());
+  const QString size = s == 2 ? QStringLiteral("@2x") : QString();
+  const QImage maker(":/pictures/fonderka" + size + ".bmp");
+  const QImage magazine(":/pictures/magazine" + size + ".bmp");
+  ASSERT_EQ(maker.size(), QSize(128, 64) * s);
+  ASSERT_EQ(magazine.size(), QSize(111, 39) * s);
   // The maker's logo at its natural size; the control's last column stays undrawn.
-  for (const QPoint p : {QPoint(0, 0), QPoint(64, 32), QPoint(127, 63)}) EXPECT_EQ(screen.pixel(p), maker.pixel(p));
-  EXPECT_EQ(QColor(screen.pixel(128, 30)), form2.palette().color(QPalette::Window));
+  for (const QPoint p : {QPoint(0, 0), QPoint(64, 32) * s, QPoint(128, 64) * s - QPoint(1, 1)})
+    EXPECT_EQ(screen.pixel(p), maker.pixel(p));
+  EXPECT_EQ(QColor(screen.pixel(QPoint(128, 30) * s)), form2.palette().color(QPalette::Window));
   // The magazine's logo stretched to the whole control: its corners at the control's corners.
-  EXPECT_EQ(screen.pixel(136, 16), magazine.pixel(0, 0));
-  EXPECT_EQ(screen.pixel(136 + 128, 16 + 48), magazine.pixel(110, 38));
+  EXPECT_EQ(screen.pixel(QPoint(136, 16) * s), magazine.pixel(0, 0));
+  EXPECT_EQ(screen.pixel(QPoint(136 + 129, 16 + 49) * s - QPoint(1, 1)),
+            magazine.pixel(magazine.width() - 1, magazine.height() - 1));
 }
 
 TEST_F(Form2Test, TheMemoHoldsTheHelpTextAndShowsEveryLine) {

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTemporaryFile>
 #include <QTimer>
 
 #include "dialog_watch.h"
@@ -38,7 +39,17 @@ class TResetAnswers : public ::testing::EmptyTestEventListener {
 void AnswerDialogs(TDialogAnswer answer) { CurrentAnswer = std::move(answer); }
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A doubled run (QT_SCALE_FACTOR=2) gets a screen of twice the pixels each
+  // way, so that the screen is 800 x 800 window units at either scale.
+  const int scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR") : 1;
+  QTemporaryFile screens;
+  if (!screens.open()) return 1;
+  screens.write(QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %1,
+                                   "logicalDpi": 96, "logicalBaseDpi": 96}]})")
+                    .arg(800 * scale)
+                    .toUtf8());
+  screens.flush();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
   qputenv("SDL_AUDIODRIVER", "dummy");  // real sound player, no sound card needed
   QApplication application(argc, argv);
   QTimer watch;
