@@ -19,6 +19,7 @@ done
 dpkg-deb -c "$deb" > "$work/files"
 grep -q '\./usr/bin/wojna -> \.\./lib/wojna/wojna' "$work/files" || fail "no bin/wojna link"
 grep -q '\./usr/lib/wojna/karty/26\.bmp' "$work/files" || fail "no card faces"
+grep -q '\./usr/lib/wojna/karty/26@2x\.bmp' "$work/files" || fail "no doubled card faces"
 grep -q '\./usr/share/applications/wojna\.desktop' "$work/files" || fail "no desktop entry"
 
 # Unpacked anywhere, the game finds its files through the link and runs.

@@ -10,7 +10,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 expected=$( {
   echo bin/wojna
   echo lib/wojna/wojna
-  for n in $(seq 1 26); do echo "lib/wojna/karty/$n.bmp"; done
+  for n in $(seq 1 26); do echo "lib/wojna/karty/$n.bmp"; echo "lib/wojna/karty/$n@2x.bmp"; done
   for n in music $(seq 1 9); do echo "lib/wojna/sound/$n.wav"; done
   echo share/applications/wojna.desktop
   echo share/metainfo/pl.fonderka.wojna.metainfo.xml
