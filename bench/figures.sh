@@ -9,6 +9,7 @@ build=$(realpath "${1:-build}")
 soak=${2:-60}
 echo "== start-up to the first painted frame, resident memory (medians of 7)"
 "$here/startup/run.sh" "$build"
+"$here/startup/run.sh" "$build" 2
 echo
 echo "== CPU of the game, % of one core"
 "$here/cpu/run.sh" "$build"

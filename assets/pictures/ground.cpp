@@ -85,8 +85,8 @@ class Shader {
 void PaintGround(QImage& image) {
   const Shader shader;
   const int scale = ScaleOf(image);
-  // Samples a pixel side smooth crater rims and fine grain; about as many a
-  // picture unit at either scale.
+  // Samples a pixel side smooth crater rims and fine grain; a doubled picture
+  // takes fewer a pixel, and still more a picture unit.
   const int samples = scale == 1 ? 3 : 2;
   for (int row = static_cast<int>(scene::Horizon) * scale; row < image.height(); ++row) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
