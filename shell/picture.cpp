@@ -17,8 +17,10 @@ void TPictureBox::SetPicture(const QImage& picture) {
     image.setDevicePixelRatio(ratio);
   }
   if (Key == Transparent && !picture.isNull()) {
-    // The key comes from the bitmap as given; exact matches vanish, after scaling too.
-    const QRgb keyColour = picture.pixel(0, picture.height() - 1) | 0xFF000000u;
+    // The key comes from the bitmap as given: white for a two-colour one, else
+    // its bottom-left pixel. Exact matches vanish, after scaling too.
+    const QRgb keyColour =
+        picture.depth() == 1 ? qRgb(255, 255, 255) : picture.pixel(0, picture.height() - 1) | 0xFF000000u;
     image = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
       auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -40,8 +42,9 @@ void TPictureBox::paintEvent(QPaintEvent* event) {
   if (Pixmap.isNull()) return;
   QPainter painter(this);
   painter.setClipRegion(event->region());
-  // A picture drawn for another scale than the screen's is resampled smoothly.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, Pixmap.devicePixelRatio() != devicePixelRatioF());
+  // A picture with more pixels than the screen gives it is shrunk smoothly;
+  // one with fewer is enlarged pixel by pixel, which keeps its edges crisp.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, Pixmap.devicePixelRatio() > devicePixelRatioF());
   painter.drawPixmap(0, 0, Pixmap);
 }
 
