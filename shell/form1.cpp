@@ -52,7 +52,6 @@ TForm1::TForm1()
 
   Timer1 = new QTimer(this);
   Timer1->setTimerType(Qt::PreciseTimer);
-  Timer1->setInterval(16);
   BuildTable();
   // The buttons lie on the window above the table, outside its lock.
   Button1 = new QPushButton(Q(DealCaption), this);
@@ -183,10 +182,17 @@ void TForm1::ShowTable() {
   // on the screen; presses fall through to the window itself.
   Panel1->setAttribute(Qt::WA_TransparentForMouseEvents, !view.Panel1Enabled);
   Panel2->SetCaption(QString::fromStdString(view.Panel2Caption));
-  if (Table.Quiet())
+  if (Table.Quiet()) {
     Timer1->stop();
-  else if (!Timer1->isActive())
-    Timer1->start();
+    return;
+  }
+  // Resting, a tick only sees to the music: a third of the ticks still brings
+  // it back within 48 ms of a fighting sound's end. A running timer restarts on
+  // a new interval, so a click that sets cards moving gets its first tick at
+  // the normal pace, not after a slow one.
+  const int interval = Table.Resting() ? 3 * TickInterval : TickInterval;
+  if (Timer1->interval() != interval) Timer1->setInterval(interval);
+  if (!Timer1->isActive()) Timer1->start();
 }
 
 void TForm1::Button1Click() {

@@ -24,6 +24,9 @@ class TForm1 : public QWidget {
 
   QPushButton* Button1;
   QTimer* Timer1;
+  // The timer's interval in ms while cards move; resting, the table ticks at
+  // three times this. Tests set 0 to run the motions as fast as they can.
+  int TickInterval = 16;
   QWidget* Panel1;
   TPictureBox* Image1;
   TPictureBox* Image2;
@@ -76,7 +79,8 @@ class TForm1 : public QWidget {
   void BuildResults();
   void BindEvents();
   // Brings the screen in line with the table after every command and tick,
-  // and lets the timer sleep while a tick would do nothing.
+  // and lets the timer sleep while a tick would do nothing and slow down
+  // while it only runs the music step.
   void ShowTable();
 
   TDialogPerson Person;

@@ -79,3 +79,5 @@ void TTable::Timer1Timer() {
 }
 
 bool TTable::Quiet() const { return Phase == phIdle && Step <= EndThreshold; }
+
+bool TTable::Resting() const { return Phase == phIdle && Step > EndThreshold; }

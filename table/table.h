@@ -70,6 +70,9 @@ class TTable {
   void Timer1Timer();
   // True while a tick would do nothing, so the shell's timer may sleep.
   bool Quiet() const;
+  // True while a tick only runs the music step and redoes end actions already
+  // done: no card moves, so the shell's timer may tick slower.
+  bool Resting() const;
 
   TPhase Phase = phIdle;
   std::uint8_t Step = 0;

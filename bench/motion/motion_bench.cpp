@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   Form1 = &form1;
   TForm2 form2;
   Form2 = &form2;
-  form1.Timer1->setInterval(24 * 3600 * 1000);  // the ticks come from RunTicks alone
+  form1.TickInterval = 24 * 3600 * 1000;  // the ticks come from RunTicks alone
   form1.show();
   Settle();
 

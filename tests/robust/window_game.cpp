@@ -8,6 +8,7 @@
 #include "model/deal.h"
 #include "model/texts.h"
 #include "texts_qt.h"
+#include "wait_for.h"
 
 namespace fs = std::filesystem;
 
@@ -18,7 +19,7 @@ void TWindowGameTest::SetUp() {
   }
   Form1 = &form1;
   Form2 = &form2;
-  form1.Timer1->setInterval(0);  // motion is counted in ticks: let them come as fast as they can
+  form1.TickInterval = 0;  // motion is counted in ticks: let them come as fast as they can
   form1.show();
   AnswerDialogs([this](QMessageBox& box) {
     if (box.icon() == QMessageBox::Critical) {
@@ -51,16 +52,6 @@ std::string TestName(std::string text) {
   for (char& c : text)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return text;
-}
-
-bool TWindowGameTest::WaitFor(const std::function<bool()>& condition) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition()) {
-    if (clock.elapsed() > 10'000) return false;
-    QTest::qWait(1);
-  }
-  return true;
 }
 
 void TWindowGameTest::DealHands(const std::vector<int>& player, const std::vector<int>& computer) {

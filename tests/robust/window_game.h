@@ -28,9 +28,6 @@ class TWindowGameTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Handles events until the condition holds; false after 10 s.
-  static bool WaitFor(const std::function<bool()>& condition);
-
   // Deals, then gives each side these cards (by Id), first card first.
   void DealHands(const std::vector<int>& player, const std::vector<int>& computer);
   // Places both cards and waits for the banner: both cards lie on the table.

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "forms.h"
+#include "wait_for.h"
 
 using Form1Test = TFormsTest;
 
@@ -109,6 +110,29 @@ TEST_F(Form1Test, WynikiTogglesTheResultsAlsoWhileTheTableIsLocked) {
   EXPECT_TRUE(form1.GroupBox2->isVisible());
   QTest::mouseClick(form1.Button1, Qt::LeftButton);
   EXPECT_EQ(form1.Game.PlayerHand.size(), 26u);
+}
+
+// Between duels the timer only runs the music step and may tick slower; a
+// click that sets cards moving must bring the normal pace back at once, not
+// after the slow tick that is due.
+TEST_F(Form1Test, TheTimerSlowsWhileTheTableRestsAndEveryClickThatMovesCardsSpeedsItUp) {
+  form1.TickInterval = 2;  // rest: 6
+  form1.show();
+  QTest::mouseClick(form1.Button1, Qt::LeftButton);
+  EXPECT_FALSE(form1.Timer1->isActive()) << "nothing to do before the first placement";
+  QTest::mouseClick(form1.Image2, Qt::LeftButton);
+  EXPECT_EQ(form1.Timer1->interval(), 2) << "the placement";
+  ASSERT_TRUE(WaitFor([this] { return form1.Image12->isVisible(); }));
+  EXPECT_TRUE(form1.Timer1->isActive()) << "the music step runs at rest too";
+  EXPECT_EQ(form1.Timer1->interval(), 6) << "resting before the duel";
+
+  QTest::mouseClick(form1.Image12, Qt::LeftButton);
+  EXPECT_EQ(form1.Timer1->interval(), 2) << "the duel";
+  ASSERT_TRUE(WaitFor([this] { return form1.Panel2->Caption().isEmpty(); }));
+  EXPECT_EQ(form1.Timer1->interval(), 6) << "resting after the duel";
+  QTest::mouseClick(form1.Image2, Qt::LeftButton);
+  EXPECT_EQ(form1.Timer1->interval(), 2) << "the next placement";
+  EXPECT_TRUE(form1.Timer1->isActive());
 }
 
 TEST_F(Form1Test, AScreenReaderHearsPolishNamesAndTheScoresAsTheyChange) {

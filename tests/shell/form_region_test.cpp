@@ -6,6 +6,7 @@
 #include "form_region.h"
 #include "forms.h"
 #include "region.h"
+#include "wait_for.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(FormRegionTest, TheOutlineComesBackAfterASizeChange) {
   form1.show();
   form1.clearMask();
   form1.setFixedSize(900, 700);
-  ASSERT_TRUE(Eventually([&] { return form1.size() == QSize(900, 700) && !form1.mask().isEmpty(); }));
+  ASSERT_TRUE(WaitFor([&] { return form1.size() == QSize(900, 700) && !form1.mask().isEmpty(); }));
   ExpectTheOutline(form1.mask());
 }
 
@@ -85,7 +86,7 @@ TEST_F(FormRegionTest, TheBandAlwaysAndTheLockedTableDragTheWindow) {
     form.show();
     if (c.locked) LockTheTable(form);
     form.move(50, 40);
-    ASSERT_TRUE(Eventually([&] { return form.pos() == QPoint(50, 40); })) << c.name;
+    ASSERT_TRUE(WaitFor([&] { return form.pos() == QPoint(50, 40); })) << c.name;
     QWindow* window = form.windowHandle();
     // The mouse goes to screen places; the window may move under it.
     const QPoint pressed = window->mapToGlobal(c.press);
@@ -97,7 +98,7 @@ TEST_F(FormRegionTest, TheBandAlwaysAndTheLockedTableDragTheWindow) {
     QTest::mouseMove(window, to(c.move));
     QTest::mouseRelease(window, Qt::LeftButton, {}, to(c.move));
     const QPoint expected = QPoint(50, 40) + (c.drags ? c.move : QPoint());
-    EXPECT_TRUE(Eventually([&] { return form.pos() == expected; }))
+    EXPECT_TRUE(WaitFor([&] { return form.pos() == expected; }))
         << c.name << ": at " << form.x() << "," << form.y();
     EXPECT_FALSE(form.isMinimized()) << c.name;
   }

@@ -2,7 +2,6 @@
 // card files, real message boxes answered as a player would.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +11,7 @@
 #include "form2.h"
 #include "model/texts.h"
 #include "texts_qt.h"
+#include "wait_for.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ class GameTest : public ::testing::Test {
   void SetUp() override {
     Form1 = &form1;
     Form2 = &form2;
-    form1.Timer1->setInterval(0);  // motion is counted in ticks: let them come as fast as they can
+    form1.TickInterval = 0;  // motion is counted in ticks: let them come as fast as they can
     form1.show();
     AnswerDialogs([this](QMessageBox& box) {
       Shown.push_back(box.text());
@@ -34,18 +34,6 @@ class GameTest : public ::testing::Test {
   void TearDown() override {
     Form1 = nullptr;
     Form2 = nullptr;
-  }
-
-  // Processes events until the condition holds; false after 10 s.
-  template <class TCondition>
-  bool WaitFor(TCondition condition) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-      if (clock.elapsed() > 10'000) return false;
-      QTest::qWait(1);
-    }
-    return true;
   }
 
   void Hands(std::initializer_list<int> player, std::initializer_list<int> computer) {

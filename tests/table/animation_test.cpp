@@ -172,6 +172,34 @@ INSTANTIATE_TEST_SUITE_P(Table, IdleTick,
                                            TIdleCase{"StartUp", 0, 1, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// The shell ticks slower while the table rests: a command that sets cards
+// moving ends the rest at once, every motion ends in it, and no tick at rest
+// changes anything on the screen.
+TEST_F(TableAnimation, EveryMotionEndsAtRestAndTicksAtRestChangeNothing) {
+  // A war, then a take by each side.
+  game.PlayerHand = PlayedAs({5, 7, 9, 2});
+  game.ComputerHand = PlayedAs({18, 8, 3, 10});
+  const auto playOut = [this](const char* command) {
+    EXPECT_FALSE(table.Resting()) << command;
+    for (int i = 0; i < 100 && !table.Resting(); ++i) Tick(1);
+    ASSERT_TRUE(table.Resting()) << command << ": the motion never came to rest";
+    const TTableView view = table.View;
+    const std::uint8_t step = table.Step;
+    Tick(3);
+    EXPECT_EQ(table.View, view) << command;
+    EXPECT_EQ(table.Phase, phIdle) << command;
+    EXPECT_EQ(table.Step, step) << command;
+  };
+  for (int duel = 0; duel < 3; ++duel) {
+    table.Image1DblClick(TImage::Image2);
+    playOut("placement");
+    table.Button2Click();
+    playOut("duel");
+  }
+  EXPECT_EQ(Ids(game.PlayerWon), (std::vector<int>{5, 7, 9, 18, 8, 3}));
+  EXPECT_EQ(Ids(game.ComputerWon), (std::vector<int>{2, 10}));
+}
+
 TEST_F(TableAnimation, AFailedMusicStepStillHandsOverAndEndsAndThenTheTicksAreQuiet) {
   game.PlayerHand = PlayedAs({1});
   game.ComputerHand = PlayedAs({2});

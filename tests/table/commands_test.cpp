@@ -221,6 +221,7 @@ TEST_F(TableCommands, AComputersCardThatFailsToLoadEscapesTheTickAndTheNextTickE
   EXPECT_THROW(table.Timer1Timer(), std::runtime_error);
   EXPECT_EQ(table.Phase, phComputerOut);
   EXPECT_EQ(table.Step, 42);
+  EXPECT_FALSE(table.Resting()) << "the next tick still moves the card";
   EXPECT_FALSE(table.View.Panel1Enabled);
   EXPECT_EQ(table.View.Image4.Picture, CardPath("2.bmp"));
 
