@@ -1,5 +1,7 @@
 #include "sound/sdl_media_player.h"
 
+#include "sound/sdl_library.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -19,10 +21,10 @@ Uint16 BufferFrames(int freq) {
 class TDeviceLock {
 public:
   explicit TDeviceLock(SDL_AudioDeviceID device) : device(device) {
-    if (device != 0) SDL_LockAudioDevice(device);
+    if (device != 0) Sdl().LockAudioDevice(device);
   }
   ~TDeviceLock() {
-    if (device != 0) SDL_UnlockAudioDevice(device);
+    if (device != 0) Sdl().UnlockAudioDevice(device);
   }
   TDeviceLock(const TDeviceLock&) = delete;
   TDeviceLock& operator=(const TDeviceLock&) = delete;
@@ -31,14 +33,16 @@ private:
   SDL_AudioDeviceID device;
 };
 
-[[noreturn]] void ThrowSdlError() { throw EMCIDeviceError(SDL_GetError()); }
+[[noreturn]] void ThrowSdlError() { throw EMCIDeviceError(Sdl().GetError()); }
 
 }  // namespace
 
+void TSdlMediaPlayer::TWavFree::operator()(Uint8* samples) const { Sdl().FreeWAV(samples); }
+
 TSdlMediaPlayer::~TSdlMediaPlayer() {
-  if (device != 0) SDL_CloseAudioDevice(device);
+  if (device != 0) Sdl().CloseAudioDevice(device);
   samples.reset();
-  if (audioReady) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (audioReady) Sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void TSdlMediaPlayer::Open() {
@@ -46,7 +50,7 @@ void TSdlMediaPlayer::Open() {
   SDL_AudioSpec spec{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(FileName.c_str(), &spec, &buffer, &length) == nullptr) ThrowSdlError();
+  if (Sdl().LoadWAV_RW(Sdl().RWFromFile(FileName.c_str(), "rb"), 1, &spec, &buffer, &length) == nullptr) ThrowSdlError();
   TWavBuffer loaded(buffer);
   EnsureDevice(spec);
 
@@ -114,7 +118,7 @@ void TSdlMediaPlayer::Fill(Uint8* stream, int len) {
     Uint32 done = 0;
     for (; done < count && fadeInDone < fadeFrames; ++done, ++fadeInDone) {
       const int volume = static_cast<int>(SDL_MIX_MAXVOLUME * fadeInDone / fadeFrames);
-      SDL_MixAudioFormat(stream + done * frameSize, source + done * frameSize, deviceSpec.format,
+      Sdl().MixAudioFormat(stream + done * frameSize, source + done * frameSize, deviceSpec.format,
                          frameSize, volume);
     }
     std::memcpy(stream + done * frameSize, source + done * frameSize,
@@ -124,7 +128,7 @@ void TSdlMediaPlayer::Fill(Uint8* stream, int len) {
   }
   for (Uint32 i = 0; i < room && tailDone < tailFrames; ++i, ++tailDone) {
     const int volume = static_cast<int>(SDL_MIX_MAXVOLUME * (tailFrames - tailDone) / (tailFrames + 1));
-    SDL_MixAudioFormat(stream + i * frameSize, tail.data() + std::size_t{tailDone} * frameSize,
+    Sdl().MixAudioFormat(stream + i * frameSize, tail.data() + std::size_t{tailDone} * frameSize,
                        deviceSpec.format, frameSize, volume);
   }
 }
@@ -133,17 +137,17 @@ void TSdlMediaPlayer::EnsureDevice(const SDL_AudioSpec& spec) {
   if (device != 0) {
     const bool sameFormat = deviceSpec.freq == spec.freq && deviceSpec.format == spec.format &&
                             deviceSpec.channels == spec.channels;
-    if (sameFormat && SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED) return;
-    SDL_CloseAudioDevice(device);  // another format, or the device went away
+    if (sameFormat && Sdl().GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED) return;
+    Sdl().CloseAudioDevice(device);  // another format, or the device went away
     device = 0;
   }
   if (!audioReady) {
     // Read when the audio backend connects: the desktop mixer shows the game by these.
-    SDL_SetHint(SDL_HINT_APP_NAME, "Trebolanda");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Trebolanda");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Trebolanda");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) ThrowSdlError();
+    Sdl().SetHint(SDL_HINT_APP_NAME, "Trebolanda");
+    Sdl().SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Trebolanda");
+    Sdl().SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Trebolanda");
+    Sdl().SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
+    if (Sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) ThrowSdlError();
     audioReady = true;
   }
   SDL_AudioSpec wanted{};
@@ -155,11 +159,11 @@ void TSdlMediaPlayer::EnsureDevice(const SDL_AudioSpec& spec) {
   wanted.userdata = this;
   // No changes allowed: the callback sees the file's own format and SDL does
   // the conversion for the real device.
-  device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &deviceSpec, 0);
+  device = Sdl().OpenAudioDevice(nullptr, 0, &wanted, &deviceSpec, 0);
   if (device == 0) {
-    const std::string text = SDL_GetError();
+    const std::string text = Sdl().GetError();
     // Start over at the next Open, so that a device plugged in meanwhile is found.
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl().QuitSubSystem(SDL_INIT_AUDIO);
     audioReady = false;
     throw EMCIDeviceError(text);
   }
@@ -168,7 +172,7 @@ void TSdlMediaPlayer::EnsureDevice(const SDL_AudioSpec& spec) {
   tail.assign(std::size_t{fadeFrames} * frameSize, 0);
   tailFrames = 0;
   tailDone = 0;
-  SDL_PauseAudioDevice(device, 0);
+  Sdl().PauseAudioDevice(device, 0);
 }
 
 void TSdlMediaPlayer::CloseSound() {

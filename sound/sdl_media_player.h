@@ -25,7 +25,7 @@ public:
 
 private:
   struct TWavFree {
-    void operator()(Uint8* samples) const { SDL_FreeWAV(samples); }
+    void operator()(Uint8* samples) const;
   };
   using TWavBuffer = std::unique_ptr<Uint8, TWavFree>;
 
