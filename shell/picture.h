@@ -1,7 +1,9 @@
 // A picture control: draws one bitmap, at its natural size from the top-left
-// corner or stretched to the whole control, opaque or with the colour of the
-// bitmap's bottom-left pixel left out. It has no background of its own, so
-// what lies below shows through wherever it draws nothing.
+// corner or stretched to the whole control, opaque or with its key colour
+// left out (white in a two-colour bitmap, else the colour of the bottom-left
+// pixel). It has no background of its own, so what lies below shows through
+// wherever it draws nothing. Sizes are in window units, so a picture drawn
+// for a doubled screen fills the control as the plain one does.
 #pragma once
 
 #include <QImage>
