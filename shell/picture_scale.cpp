@@ -1,6 +1,5 @@
 #include "picture_scale.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <stdexcept>
 
@@ -17,19 +16,20 @@ QString DoubledPath(const QString& path) {
 
 QImage StoredPicture(const QString& name) {
   const QString path = QStringLiteral(":/pictures/") + name;
-  if (DoubledScreen() && QFileInfo::exists(DoubledPath(path))) {
-    QImage doubled(DoubledPath(path));
-    doubled.setDevicePixelRatio(2.0);
-    return doubled;
+  if (DoubledScreen()) {
+    QImage doubled(DoubledPath(path));  // null where none was drawn
+    if (!doubled.isNull()) {
+      doubled.setDevicePixelRatio(2.0);
+      return doubled;
+    }
   }
   return QImage(path);
 }
 
 QImage SharperPicture(const QImage& picture, const QString& path) {
-  const QString doubled = DoubledPath(path);
-  if (!DoubledScreen() || !QFileInfo::exists(doubled)) return picture;
+  if (!DoubledScreen()) return picture;
   try {
-    QImage sharp = ReadBitmap(doubled);
+    QImage sharp = ReadBitmap(DoubledPath(path));
     if (sharp.size() != picture.size() * 2) return picture;
     sharp.setDevicePixelRatio(2.0);
     return sharp;

@@ -110,6 +110,7 @@ void SDLCALL TSdlMediaPlayer::Feed(void* self, Uint8* stream, int len) {
 
 // Runs on SDL's audio thread with the device locked.
 void TSdlMediaPlayer::Fill(Uint8* stream, int len) {
+  const TSdlLibrary& sdl = Sdl();  // once a callback, not once a frame
   std::memset(stream, deviceSpec.silence, static_cast<std::size_t>(len));
   const Uint32 room = static_cast<Uint32>(len) / frameSize;
   if (playing) {
@@ -118,7 +119,7 @@ void TSdlMediaPlayer::Fill(Uint8* stream, int len) {
     Uint32 done = 0;
     for (; done < count && fadeInDone < fadeFrames; ++done, ++fadeInDone) {
       const int volume = static_cast<int>(SDL_MIX_MAXVOLUME * fadeInDone / fadeFrames);
-      Sdl().MixAudioFormat(stream + done * frameSize, source + done * frameSize, deviceSpec.format,
+      sdl.MixAudioFormat(stream + done * frameSize, source + done * frameSize, deviceSpec.format,
                          frameSize, volume);
     }
     std::memcpy(stream + done * frameSize, source + done * frameSize,
@@ -128,7 +129,7 @@ void TSdlMediaPlayer::Fill(Uint8* stream, int len) {
   }
   for (Uint32 i = 0; i < room && tailDone < tailFrames; ++i, ++tailDone) {
     const int volume = static_cast<int>(SDL_MIX_MAXVOLUME * (tailFrames - tailDone) / (tailFrames + 1));
-    Sdl().MixAudioFormat(stream + i * frameSize, tail.data() + std::size_t{tailDone} * frameSize,
+    sdl.MixAudioFormat(stream + i * frameSize, tail.data() + std::size_t{tailDone} * frameSize,
                        deviceSpec.format, frameSize, volume);
   }
 }

@@ -75,8 +75,7 @@ TEST_F(Form1Test, TheDecksAndTheOutcomeBoxShowWhereThePlayerLooks) {
   const QImage screen = form1.grab().toImage();
   // A doubled screen shows the pictures drawn at twice the size, pixel for pixel.
   const int scale = qRound(screen.devicePixelRatio());
-  const QString size = scale == 2 ? QStringLiteral("@2x") : QString();
-  const QImage back(":/pictures/card_back" + size + ".bmp");
+  const QImage back = StoredForScale("card_back", scale);
   ASSERT_EQ(back.size(), QSize(111, 152) * scale);
   const QRgb key = back.pixel(0, back.height() - 1);
   // Window place = table place - 1; each deck shows the whole card back.
@@ -88,7 +87,7 @@ TEST_F(Form1Test, TheDecksAndTheOutcomeBoxShowWhereThePlayerLooks) {
     EXPECT_EQ(differing, 0) << "deck at " << deck.x() << "," << deck.y();
   }
   // A corner of the card back is left out: the background shows there.
-  const QImage background(":/pictures/background" + size + ".bmp");
+  const QImage background = StoredForScale("background", scale);
   EXPECT_EQ(screen.pixel(QPoint(159, 89) * scale), background.pixel(QPoint(159, 89) * scale));
   EXPECT_EQ(screen.pixel(QPoint(321 + 92, 81 + 17) * scale), qRgb(0, 0, 0));
 }

@@ -55,9 +55,8 @@ TEST_F(Form2Test, TheLogosDrawAsStored) {
   const QImage screen = form2.grab().toImage();
   // A doubled screen shows the logos drawn at twice the size.
   const int s = qRound(screen.devicePixelRatio());
-  const QString size = s == 2 ? QStringLiteral("@2x") : QString();
-  const QImage maker(":/pictures/fonderka" + size + ".bmp");
-  const QImage magazine(":/pictures/magazine" + size + ".bmp");
+  const QImage maker = StoredForScale("fonderka", s);
+  const QImage magazine = StoredForScale("magazine", s);
   ASSERT_EQ(maker.size(), QSize(128, 64) * s);
   ASSERT_EQ(magazine.size(), QSize(111, 39) * s);
   // The maker's logo at its natural size; the control's last column stays undrawn.

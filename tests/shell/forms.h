@@ -3,8 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QString>
+
 #include "form1.h"
 #include "form2.h"
+
+// A stored picture as drawn for a screen of this scale, read straight from the
+// resources: what that screen must show.
+inline QImage StoredForScale(const char* name, int scale) {
+  return QImage(QStringLiteral(":/pictures/%1%2.bmp").arg(name, scale == 2 ? "@2x" : ""));
+}
 
 class TFormsTest : public ::testing::Test {
  protected:
