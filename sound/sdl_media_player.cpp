@@ -148,6 +148,9 @@ void TSdlMediaPlayer::EnsureDevice(const SDL_AudioSpec& spec) {
     Sdl().SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Trebolanda");
     Sdl().SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Trebolanda");
     Sdl().SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
+    // SDL would catch SIGTERM and SIGINT for an event queue nobody reads, and
+    // the game would outlive a log-out or a Ctrl+C.
+    Sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (Sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) ThrowSdlError();
     audioReady = true;
   }

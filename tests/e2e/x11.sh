@@ -5,9 +5,11 @@ start_window_manager() {
   [ -n "${WM_STARTED:-}" ] && return
   WM_STARTED=1
   WM=
-  trap 'kill ${GAME:-} ${WM:-} ${BEHIND:-} 2>/dev/null || true' EXIT
+  # The window manager is waited for: one started next must not find it still
+  # holding the screen, give up, and leave the next game unmanaged.
+  trap 'kill ${GAME:-} ${WM:-} ${BEHIND:-} 2>/dev/null || true; [ -z "${WM:-}" ] || wait "$WM" 2>/dev/null || true' EXIT
   [ "${WINDOW_MANAGER:-openbox}" = none ] && return
-  openbox >/dev/null 2>&1 &
+  openbox --replace >/dev/null 2>&1 &
   WM=$!
   # The game must map its window under a running window manager.
   for _ in $(seq 1 100); do
@@ -70,7 +72,9 @@ wait_for_exit() {
     fi
     sleep 0.1
   done
-  fail "the game did not end within $1 s"
+  local why=""
+  [ -n "${WM:-}" ] && ! kill -0 "$WM" 2>/dev/null && why=" (no window manager was running to close it)"
+  fail "the game did not end within $1 s$why"
 }
 
 # wait_until SECONDS WHAT COMMAND...: polls until the command succeeds.

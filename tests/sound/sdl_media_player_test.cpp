@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -82,6 +83,22 @@ TEST(SdlMediaPlayer, NoDeviceFailsOpenAndADeviceFoundLaterIsUsedAtTheNextOpen) {
   player.Open();
   player.Play();
   EXPECT_EQ(player.Mode(), TMPModes::Playing);
+}
+
+// The desktop ends a game at log-out with SIGTERM, and a terminal with
+// SIGINT; opening the sound must not take them over.
+TEST(SdlMediaPlayer, OpeningTheSoundLeavesTheEndingSignalsToTheirDefault) {
+  TTempDir dir;
+  UseDiskDriver(dir.File("out.raw"));
+  TSdlMediaPlayer player;
+  player.FileName = dir.File("tone.wav");
+  WriteWav(player.FileName, Tone(200));
+  player.Open();
+  for (const int signal : {SIGTERM, SIGINT}) {
+    struct sigaction action {};
+    ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal << " is caught";
+  }
 }
 
 }  // namespace
