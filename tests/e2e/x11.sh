@@ -90,22 +90,18 @@ wait_until() {
 
 # place WIN -> "x,y" of its outer top-left corner (its frame's, under a window manager)
 place() {
-  local extents x y
-  extents=$(frame_extents "$1")
-  set -- "$1" ${extents//,/ }
-  x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $NF}')
-  y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $NF}')
-  echo "$((x - $2)),$((y - $4))"
+  local left right top bottom
+  IFS=, read -r left right top bottom <<<"$(frame_extents "$1")"
+  xwininfo -id "$1" | awk -v l="$left" -v t="$top" \
+    '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x - l "," y - t}'
 }
 
 # outer_size WIN -> "w,h", the frame included
 outer_size() {
-  local extents w h
-  extents=$(frame_extents "$1")
-  set -- "$1" ${extents//,/ }
-  w=$(xwininfo -id "$1" | awk '/Width:/ {print $NF}')
-  h=$(xwininfo -id "$1" | awk '/Height:/ {print $NF}')
-  echo "$((w + $2 + $3)),$((h + $4 + $5))"
+  local left right top bottom
+  IFS=, read -r left right top bottom <<<"$(frame_extents "$1")"
+  xwininfo -id "$1" | awk -v w=$((left + right)) -v h=$((top + bottom)) \
+    '/Width:/ {x = $NF} /Height:/ {y = $NF} END {print x + w "," y + h}'
 }
 
 # frame_extents WIN -> "left,right,top,bottom" of the window manager's frame
