@@ -102,3 +102,7 @@ void TWidgetCardPictures::LoadCard(TImage image, const std::string& path) {
   const QImage picture = SharperPicture(ReadBitmap(file), file);
   (image == TImage::Image4 ? Image4 : Image1)->SetPicture(picture);
 }
+
+void TWidgetCardPictures::ShowBack(TImage image) {
+  (image == TImage::Image4 ? Image4 : Image1)->SetPicture(StoredPicture(QStringLiteral("card_back.bmp")));
+}

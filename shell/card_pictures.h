@@ -18,6 +18,7 @@ class TWidgetCardPictures : public TCardPictures {
     Image4 = image4;
   }
   void LoadCard(TImage image, const std::string& path) override;
+  void ShowBack(TImage image) override;
 
  private:
   TPictureBox* Image1 = nullptr;

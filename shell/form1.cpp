@@ -8,7 +8,6 @@
 #include "bsutils.h"
 #include "form2.h"
 #include "model/clock.h"
-#include "model/deal.h"
 #include "model/texts.h"
 #include "picture_scale.h"
 #include "position.h"
@@ -145,7 +144,7 @@ void TForm1::BindEvents() {
   // Every event runs guarded, and the screen follows the table afterwards.
   const auto bind = [this](auto* sender, auto signal, auto handler) {
     connect(sender, signal, this, [this, handler] {
-      Guarded([this, handler] { (this->*handler)(); });
+      Guarded([this, handler] { (this->*handler)(); }, [this] { ShowTable(); });
       ShowTable();
     });
   };
@@ -161,7 +160,7 @@ void TForm1::BindEvents() {
       {Image1, TImage::Image1}, {Image2, TImage::Image2}, {Image3, TImage::Image3}, {Image4, TImage::Image4}};
   for (const auto& [image, sender] : cards) {
     const auto place = [this, sender = sender] {
-      Guarded([this, sender] { Image1DblClick(sender); });
+      Guarded([this, sender] { Image1DblClick(sender); }, [this] { ShowTable(); });
       ShowTable();
     };
     connect(image, &TPictureBox::Clicked, this, place);
@@ -196,7 +195,7 @@ void TForm1::ShowTable() {
 }
 
 void TForm1::Button1Click() {
-  Deal(Game, TimeOfDayMs);
+  Table.Button1Click(TimeOfDayMs);
   Sound.MusicStart();
 }
 

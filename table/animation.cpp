@@ -75,7 +75,7 @@ void TTable::Timer1Timer() {
   View.Panel1Enabled = true;
   Phase = phIdle;
   View.Panel2Caption.clear();
-  if (PlayerPlaced == 1 && ComputerPlaced == 1) View.Image12.Visible = true;
+  ShowBannerByFlags();
 }
 
 bool TTable::Quiet() const { return Phase == phIdle && Step <= EndThreshold; }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "card_picture.h"
+#include "model/deal.h"
 #include "model/duel.h"
 #include "model/hand_check.h"
 #include "model/texts.h"
@@ -19,6 +20,30 @@ bool TTable::CheckHands() {
   if (Game.PlayerHand.empty()) return false;
   CheckComputerHand(Game, Person);
   return !Game.ComputerHand.empty();
+}
+
+bool TTable::DuelCheckHands() {
+  const std::uint64_t deals = DealsMade;
+  return CheckHands() && DealsMade == deals;
+}
+
+void TTable::ShowBannerByFlags() { View.Image12.Visible = PlayerPlaced == 1 && ComputerPlaced == 1; }
+
+void TTable::Button1Click(const TClock& clock) {
+  // Cards of the last game must not stay in play beside a fresh deck, nor
+  // pictures of cards that are no longer in any hand stay on the table.
+  for (TTalia* pile : {&Game.PlayerTable, &Game.ComputerTable, &Game.PlayerHand, &Game.ComputerHand,
+                       &Game.PlayerWon, &Game.ComputerWon})
+    ClearPile(*pile);
+  Phase = phIdle;
+  Step = 0;
+  PlayerPlaced = 0;
+  ComputerPlaced = 0;
+  View = TTableView{};
+  Pictures.ShowBack(TImage::Image1);
+  Pictures.ShowBack(TImage::Image4);
+  ++DealsMade;
+  Deal(Game, clock);
 }
 
 void TTable::LoadCard(TImage image, TPicture& picture, const TCard& card) {
@@ -43,7 +68,7 @@ void TTable::Image1DblClick(TImage sender) {
 }
 
 bool TTable::StartWar() {
-  if (!CheckHands()) return false;
+  if (!DuelCheckHands()) return false;
   PlayTopCards(Game, Game.PlayerHand.front(), Game.ComputerHand.front());
   View.Image7.Visible = true;
   View.Image8.Visible = true;
@@ -56,7 +81,7 @@ bool TTable::StartWar() {
 
 void TTable::Button2Click() {
   if (PlayerPlaced != 1 || ComputerPlaced != 1) return;
-  if (!CheckHands()) return;
+  if (!DuelCheckHands()) return;
   View.Image12.Visible = false;
   View.Panel1Enabled = false;
   PlayTopCards(Game, Game.PlayerHand.front(), Game.ComputerHand.front());
@@ -78,4 +103,5 @@ void TTable::Button2Click() {
   View.Panel1Enabled = true;
   PlayerPlaced = 0;
   ComputerPlaced = 0;
+  ShowBannerByFlags();
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "model/clock.h"
 #include "model/game.h"
 #include "model/person.h"
 
@@ -51,6 +52,8 @@ class TCardPictures {
  public:
   virtual ~TCardPictures() = default;
   virtual void LoadCard(TImage image, const std::string& path) = 0;
+  // Puts the card back into Image1 or Image4 again; cannot fail.
+  virtual void ShowBack(TImage image) = 0;
 };
 
 // The table state and its three handlers. The shell forwards the clicks and
@@ -62,6 +65,9 @@ class TTable {
   // The tick's music step; false when it failed.
   std::function<bool()> MusicStep = [] { return true; };
 
+  // The deal command: a clean game. Empties all six piles and puts the table
+  // back as it is at start-up, then deals; the scores stay.
+  void Button1Click(const TClock& clock);
   // PlaceCard: Image1 or Image2 place the player's card, Image3 or Image4 the computer's.
   void Image1DblClick(TImage sender);
   // Duel.
@@ -82,12 +88,19 @@ class TTable {
 
  private:
   // False when a hand check left the hand empty: the program is ending.
-  bool StartWar();
   bool CheckHands();
+  // False also when a hand check dealt: the duel that asked has no cards on
+  // the table any more, and the new game starts at rest.
+  bool DuelCheckHands();
+  bool StartWar();
+  // Whatever the ticks inside a dialog did, the banner shows exactly while
+  // both cards are out.
+  void ShowBannerByFlags();
   void LoadCard(TImage image, TPicture& picture, const TCard& card);
 
   TGame& Game;
   TPerson& Person;
   TCardPictures& Pictures;
   std::function<std::string()> AppDir;
+  std::uint64_t DealsMade = 0;
 };

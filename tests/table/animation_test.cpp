@@ -270,35 +270,4 @@ TEST_F(TableAnimation, APlacementCutsAWarWhereItStands) {
   EXPECT_EQ(table.View.Image7, cut.Image7);
 }
 
-// The deal refills the hands under a running motion without touching it; the
-// duel then plays the new first cards, not those whose pictures are out.
-TEST_F(TableAnimation, ADealDuringAMotionLeavesTheTableAloneAndTheDuelPlaysTheNewCards) {
-  game.PlayerHand = PlayedAs({1});
-  game.ComputerHand = PlayedAs({2});
-  table.Image1DblClick(TImage::Image2);
-  Tick(30);
-  const TTableView view = table.View;
-  const TPhase phase = table.Phase;
-  const std::uint8_t step = table.Step;
-
-  person.ClickDealButton();
-  EXPECT_EQ(table.View, view);
-  EXPECT_EQ(table.Phase, phase);
-  EXPECT_EQ(table.Step, step);
-  EXPECT_EQ(table.PlayerPlaced, 1);
-  EXPECT_EQ(table.ComputerPlaced, 1);
-
-  const TCard player = game.PlayerHand.front();
-  const TCard computer = game.ComputerHand.front();
-  ASSERT_NE(player.Rank, computer.Rank) << "pick a clock that deals no tie here";
-  Tick(12);
-  ASSERT_TRUE(table.View.Image12.Visible);
-  EXPECT_EQ(table.View.Image1.Picture, CardPath("1.bmp"));
-  table.Button2Click();
-  const TTalia& won = player.Rank > computer.Rank ? game.PlayerWon : game.ComputerWon;
-  EXPECT_EQ(won, (TTalia{player, computer}));
-  EXPECT_EQ(game.PlayerHand.size(), 25u);
-  EXPECT_EQ(game.ComputerHand.size(), 25u);
-}
-
 }  // namespace

@@ -45,8 +45,10 @@ TEST_F(TableCommands, APlacementBeforeTheFirstDealAsksAndYesDealsAndPlacesTheNew
             (std::vector<std::string>{std::string(PlayerTexts.EmptyHand), std::string(PlayerTexts.Lost)}));
   EXPECT_EQ(person.Deals, 1);
   ASSERT_EQ(game.PlayerHand.size(), 26u);
-  ASSERT_EQ(pictures.Loads.size(), 1u);
-  EXPECT_EQ(pictures.Loads[0].second, CardPath(CardPictureName(game.PlayerHand.front().Id)));
+  // The deal puts the card backs in again; then the placement loads its card.
+  EXPECT_EQ(pictures.Loads, (decltype(pictures.Loads){{TImage::Image1, ""},
+                                                      {TImage::Image4, ""},
+                                                      {TImage::Image1, CardPath(CardPictureName(game.PlayerHand.front().Id))}}));
   EXPECT_EQ(table.Phase, phPlayerOut);
   EXPECT_FALSE(table.View.Panel1Enabled);
 }
@@ -155,8 +157,9 @@ INSTANTIATE_TEST_SUITE_P(Table, StackedWars, ::testing::Values(1, 2, 3));
 
 // The war's hand check refills the player's hand through two notices; the
 // ticks that run while they wait find the table ready to duel and redo the end
-// actions, so the banner comes back and stays on after the duel.
-TEST_F(TableCommands, TicksDuringTheWarsDialogsShowTheBannerAgain) {
+// actions, so the banner comes back; the duel hides it again once it has
+// cleared the flags, or a click on it would fight nothing.
+TEST_F(TableCommands, TheBannerShownByTicksDuringTheWarsDialogsGoesWithTheDuel) {
   game.PlayerHand = PlayedAs({5});
   game.PlayerWon = PlayedAs({30, 31});
   game.ComputerHand = PlayedAs({18, 8});
@@ -180,9 +183,9 @@ TEST_F(TableCommands, TicksDuringTheWarsDialogsShowTheBannerAgain) {
   EXPECT_EQ(table.Phase, phWarOut);
   EXPECT_EQ(table.View.Panel2Caption, WarText);
   EXPECT_EQ(table.PlayerPlaced, 0);
-  EXPECT_TRUE(table.View.Image12.Visible);
+  EXPECT_FALSE(table.View.Image12.Visible);
   TickUntilIdle();
-  EXPECT_TRUE(table.View.Image12.Visible);
+  EXPECT_FALSE(table.View.Image12.Visible);
 }
 
 // A failed load leaves Phase set and the table locked, the old picture and

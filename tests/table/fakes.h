@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/deal.h"
+#include "model/clock.h"
 #include "model/person.h"
 #include "table/table.h"
 
@@ -38,14 +38,16 @@ class TFakePerson : public TPerson {
     Answers.pop_front();
     return yes;
   }
+  // The deal command of the table the fixture attaches.
   void ClickDealButton() override {
     ++Deals;
-    Deal(Game, Clock);
+    Table->Button1Click(Clock);
   }
   void EndProgram() override { Ended = true; }
   void ShowScore(TSide side, std::uint64_t score) override { Scores.emplace_back(side, score); }
 
   TGame& Game;
+  TTable* Table = nullptr;
   TClock Clock;
   std::deque<bool> Answers;
   std::function<void()> WhileWaiting;
@@ -60,13 +62,14 @@ class TFakePerson : public TPerson {
   }
 };
 
-// Records every load; a path in Failing throws as an unreadable file does.
+// Records every load (an empty path: the card back); a path in Failing throws as an unreadable file does.
 class TFakePictures : public TCardPictures {
  public:
   void LoadCard(TImage image, const std::string& path) override {
     Loads.emplace_back(image, path);
     if (Failing.count(path)) throw std::runtime_error("cannot load " + path);
   }
+  void ShowBack(TImage image) override { Loads.emplace_back(image, std::string()); }
   std::vector<std::pair<TImage, std::string>> Loads;
   std::set<std::string> Failing;
 };

@@ -14,6 +14,7 @@
 class TableTest : public ::testing::Test {
  protected:
   TableTest() {
+    person.Table = &table;
     table.MusicStep = [this] {
       ++musicCalls;
       return musicWorks;
