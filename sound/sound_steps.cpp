@@ -9,8 +9,7 @@ TSoundSteps::TSoundSteps(TMediaPlayer& player, std::function<std::string()> appD
 void TSoundSteps::MusicStart() {
   try {
     player.AutoRewind = true;
-    player.FileName = MusicFile();
-    player.Open();
+    OpenMusic();
     player.Play();
   } catch (const EMCIDeviceError&) {
     beep();
@@ -20,10 +19,12 @@ void TSoundSteps::MusicStart() {
 void TSoundSteps::DuelSound() {
   try {
     random.seed(clockMs());
-    MusicPosition = player.Position();
+    // A fighting sound's position would send the music back near its start.
+    if (musicOpen) MusicPosition = player.Position();
     player.Stop();
     const int number = std::uniform_int_distribution<int>(0, 8)(random) + 1;
     player.FileName = appDir() + "sound/" + std::to_string(number) + ".wav";
+    musicOpen = false;
     player.Open();
     player.Play();
   } catch (const EMCIDeviceError&) {
@@ -34,8 +35,10 @@ void TSoundSteps::DuelSound() {
 bool TSoundSteps::MusicStep() {
   if (player.Mode() == TMPModes::Playing) return true;
   try {
-    player.FileName = MusicFile();
-    player.Open();
+    // The music that has played to its end comes round to its beginning; the
+    // place it was left at belongs to the stretch already heard.
+    if (musicOpen) MusicPosition = 0;
+    OpenMusic();
     player.SetPosition(MusicPosition);
     player.Play();
     return true;
@@ -50,6 +53,14 @@ void TSoundSteps::StopAtClose() {
   } catch (const EMCIDeviceError&) {
     beep();
   }
+}
+
+void TSoundSteps::OpenMusic() {
+  player.FileName = MusicFile();
+  // Open closes what was open even when it fails.
+  musicOpen = false;
+  player.Open();
+  musicOpen = true;
 }
 
 std::string TSoundSteps::MusicFile() const { return appDir() + "sound/music.wav"; }

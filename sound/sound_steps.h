@@ -23,21 +23,25 @@ public:
 
   // Right after the deal: the music from its beginning.
   void MusicStart();
-  // At the click on the duel banner: keeps the music's place and plays one of
-  // the nine fighting sounds instead.
+  // At the click on the duel banner: keeps the music's place, if the music is
+  // what is open, and plays one of the nine fighting sounds instead.
   void DuelSound();
   // On each animation tick: once nothing plays, the music again from
-  // MusicPosition. False when the player failed.
+  // MusicPosition, or from its beginning when it has played to its end.
+  // False when the player failed.
   bool MusicStep();
   // When the main window closes.
   void StopAtClose();
 
 private:
   std::string MusicFile() const;
+  void OpenMusic();
 
   TMediaPlayer& player;
   std::function<std::string()> appDir;
   std::function<void()> beep;
   std::function<std::uint32_t()> clockMs;
   std::mt19937 random;
+  // Whether the open sound is the music: only its position is the music's.
+  bool musicOpen = false;
 };

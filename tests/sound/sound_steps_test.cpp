@@ -28,11 +28,16 @@ protected:
     for (int n = 1; n <= 9; ++n) player.AddFile(Fight(n), 800);
   }
 
-  // The player as if it were playing that file at that position.
+  // The player playing that file at that position; the music as the deal
+  // starts it, so that the steps know it is the music.
   void PlayingAt(const std::string& file, std::int32_t ms) {
-    player.FileName = file;
-    player.Open();
-    player.Play();
+    if (file == Music) {
+      steps.MusicStart();
+    } else {
+      player.FileName = file;
+      player.Open();
+      player.Play();
+    }
     player.Advance(ms);
   }
 
@@ -75,13 +80,44 @@ TEST_F(SoundSteps, DuelInterruptsTheMusicAndTheMusicComesBackWhereItWas) {
   EXPECT_EQ(beeps, 0);
 }
 
-TEST_F(SoundSteps, BannerClickWhileAFightingSoundPlaysStoresThatSoundsPosition) {
-  PlayingAt(Fight(7), 350);
+// Two banner clicks 0.7 s apart: the second comes while the first fighting
+// sound still plays, and must not store that sound's place as the music's.
+TEST_F(SoundSteps, BannerClickDuringAFightingSoundKeepsTheMusicsPlace) {
+  PlayingAt(Music, 2948);
   steps.DuelSound();
-  EXPECT_EQ(steps.MusicPosition, 350);
+  player.Advance(673);
+  ASSERT_EQ(player.Mode(), TMPModes::Playing);
+  steps.DuelSound();
+  EXPECT_EQ(steps.MusicPosition, 2948);
   EXPECT_NE(FightNumber(player.OpenName()), 0);
   EXPECT_EQ(player.Mode(), TMPModes::Playing);
+
+  player.PlayToEnd();
+  EXPECT_TRUE(steps.MusicStep());
+  EXPECT_EQ(player.OpenName(), Music);
+  EXPECT_EQ(player.Position(), 2948);
   EXPECT_EQ(beeps, 0);
+}
+
+// The music that plays to its end starts again from its beginning, not from
+// the place of the last banner click, which would play that stretch twice.
+TEST_F(SoundSteps, MusicThatPlaysToItsEndStartsAgainFromItsBeginning) {
+  PlayingAt(Music, 4000);
+  steps.DuelSound();
+  player.PlayToEnd();
+  ASSERT_TRUE(steps.MusicStep());
+  player.PlayToEnd();
+  ASSERT_EQ(player.Mode(), TMPModes::Stopped);
+
+  EXPECT_TRUE(steps.MusicStep());
+  EXPECT_EQ(player.OpenName(), Music);
+  EXPECT_EQ(player.Position(), 0);
+  EXPECT_EQ(player.Mode(), TMPModes::Playing);
+  EXPECT_EQ(steps.MusicPosition, 0);
+
+  player.Advance(1500);
+  steps.DuelSound();
+  EXPECT_EQ(steps.MusicPosition, 1500);
 }
 
 TEST_F(SoundSteps, MissingFightingSoundBeepsAndTheNextTickReopensTheMusicAtItsPlace) {
