@@ -3,12 +3,15 @@
 // motions and wars), the dialogs answered at random, card pictures and the
 // music step failing now and then. What must always hold is checked at every
 // tick, also at the ticks that run while a dialog waits; what the screen
-// shows is checked against the table state after every tick and command.
+// shows is checked against the table state after every tick and command, and
+// the music, played by the game's sound steps on a player without sound, is
+// checked never to go back over a stretch already heard.
 //
 // Budget: WOJNA_SOAK_TICKS ticks, else WOJNA_SOAK_SECONDS seconds (5 by
 // default); WOJNA_SOAK_SEED repeats a run. The figures go to standard output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -16,8 +19,9 @@
 #include <random>
 
 #include "fakes.h"
-#include "model/deal.h"
 #include "model/texts.h"
+#include "sound/sound_steps.h"
+#include "tests/sound/fake_media_player.h"
 
 namespace {
 
@@ -28,40 +32,50 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t otherwise) {
 
 struct TCounts {
   std::uint64_t Ticks = 0, Placements = 0, Duels = 0, Wars = 0, Deals = 0, Refills = 0, ErrorBoxes = 0,
-                ProgramEnds = 0, LostQuestions = 0, StaleBanners = 0;
+                ProgramEnds = 0, LostQuestions = 0, MusicRestarts = 0;
 };
 
-// The person at the screen, answering at random; every deal, also the one
-// that the play-on answer makes, is counted into the cards in play.
+const std::string Dir = "/opt/wojna/";
+const std::string Music = Dir + "sound/music.wav";
+
+// The person at the screen, answering at random. A click on "Rozdaj", also
+// the one the play-on answer makes, deals and starts the music.
 class TSoakPerson : public TFakePerson {
  public:
-  TSoakPerson(TGame& game, std::mt19937& random)
-      : TFakePerson(game, [&random] { return static_cast<std::uint32_t>(random()); }), Random(random) {}
+  TSoakPerson(TGame& game, std::mt19937& random, TSoundSteps& sound)
+      : TFakePerson(game, [&random] { return static_cast<std::uint32_t>(random()); }), Random(random), Sound(sound) {}
 
   bool AskYesNo(const std::string& text) override {
     Answers.push_back(std::bernoulli_distribution(0.7)(Random));
     return TFakePerson::AskYesNo(text);
   }
   void ClickDealButton() override {
-    CardsInPlay += 52 - Game.PlayerHand.size() - Game.ComputerHand.size();
     TFakePerson::ClickDealButton();
+    Sound.MusicStart();
+    AfterDeal();
   }
 
-  std::size_t CardsInPlay = 0;
+  std::function<void()> AfterDeal = [] {};
 
  private:
   std::mt19937& Random;
+  TSoundSteps& Sound;
 };
 
 // One run of the program, from start-up until the player declines to play on.
 class TRun {
  public:
   TRun(std::mt19937& random, TCounts& counts) : Random(random), Counts(counts) {
-    table.MusicStep = [this] { return std::bernoulli_distribution(0.97)(Random); };
+    person.Table = &table;
+    person.AfterDeal = [this] { CheckMusic(); };  // before any time passes
+    player.AddFile(Music, 20000);
+    for (int n = 1; n <= 9; ++n)
+      player.AddFile(Dir + "sound/" + std::to_string(n) + ".wav", 500 + 125 * n);
+    // Now and then the step fails as a lost device would.
+    table.MusicStep = [this] { return std::bernoulli_distribution(0.97)(Random) && sound.MusicStep(); };
     // A modal dialog keeps the timer ticking, except when it was opened from
     // the timer's own tick: Qt never re-enters a timer's slot.
     person.WhileWaiting = [this] {
-      ++dialogs;
       if (!inTick) TicksWhileWaiting();
     };
   }
@@ -84,6 +98,7 @@ class TRun {
 
  private:
   void Tick() {
+    player.Advance(TickMs);
     inTick = true;
     try {
       table.Timer1Timer();
@@ -104,10 +119,14 @@ class TRun {
 
   template <class TCommand>
   void Command(TCommand command) {
-    dialogs = 0;
     inCommand = true;
     try {
       command();
+      // Whatever the ticks inside its dialogs did, once the command ends the
+      // banner shows exactly while both cards are out.
+      if (!Ended())
+        EXPECT_EQ(table.View.Image12.Visible, table.PlayerPlaced == 1 && table.ComputerPlaced == 1)
+            << "the banner after a command";
     } catch (const std::runtime_error&) {
       ++Counts.ErrorBoxes;  // the error box: the timer goes on ticking while it waits
       inCommand = false;
@@ -130,19 +149,13 @@ class TRun {
 
   void ClickBanner() {
     if (!table.View.Panel1Enabled || !table.View.Image12.Visible) return Tick();
-    const bool duel = table.PlayerPlaced == 1 && table.ComputerPlaced == 1;
-    Command([this, duel] {
+    Command([this] {
+      sound.DuelSound();
+      const int deals = person.Deals;
       table.Button2Click();
-      if (Ended() || !duel) return;
+      if (Ended() || person.Deals != deals) return;
       ++Counts.Duels;
       Counts.Wars += table.Phase == phWarOut;
-      // A dialog of the war draw lets the ticks show the banner again before
-      // the duel clears the flags: it stays on until the next duel hides it.
-      if (table.View.Image12.Visible) {
-        EXPECT_GT(dialogs, 0) << "the banner stayed on after a duel without a dialog";
-        stale = true;
-        ++Counts.StaleBanners;
-      }
     });
   }
 
@@ -162,10 +175,8 @@ class TRun {
     EXPECT_GE(table.Phase, phIdle);
     EXPECT_LE(table.Phase, phWarOut);
     EXPECT_EQ(game.PlayerTable.size(), game.ComputerTable.size());
-    EXPECT_EQ(game.PlayerHand.size() + game.ComputerHand.size() + game.PlayerTable.size() + game.ComputerTable.size() +
-                  game.PlayerWon.size() + game.ComputerWon.size(),
-              person.CardsInPlay)
-        << "cards leave play only when a deal replaces the hands";
+    CheckOneDeck();
+    CheckMusic();
     EXPECT_GE(game.PlayerScore, playerScore);
     EXPECT_GE(game.ComputerScore, computerScore);
     playerScore = game.PlayerScore;
@@ -201,10 +212,38 @@ class TRun {
         << "war cards show exactly while a war's cards lie on the table";
     EXPECT_EQ(game.PlayerTable.size() % 2, 0u);
     if (table.Phase == phWarOut) EXPECT_FALSE(game.PlayerTable.empty());
-    if (!view.Image12.Visible) stale = false;
-    if (view.Image12.Visible)
-      EXPECT_TRUE((table.PlayerPlaced == 1 && table.ComputerPlaced == 1) || stale)
-          << "the banner shows only when both cards are out";
+    if (table.Phase == phIdle)
+      EXPECT_EQ(view.Image12.Visible, table.PlayerPlaced == 1 && table.ComputerPlaced == 1)
+          << "at rest, the banner shows exactly while both cards are out";
+  }
+
+  // Before the first deal no card is in play; after it, the 52 of one deck, each once.
+  void CheckOneDeck() {
+    std::vector<int> seen(52, 0);
+    std::size_t count = 0;
+    for (const TTalia* pile : {&game.PlayerHand, &game.ComputerHand, &game.PlayerTable, &game.ComputerTable,
+                               &game.PlayerWon, &game.ComputerWon})
+      for (const TCard& card : *pile) {
+        ++count;
+        if (card.Id < 52) ++seen[card.Id];
+      }
+    if (person.Deals == 0) {
+      EXPECT_EQ(count, 0u);
+      return;
+    }
+    EXPECT_EQ(count, 52u) << "cards in play";
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), 52) << "a card twice or missing";
+  }
+
+  // The music goes on where it stopped: it moves back only to its beginning,
+  // when a deal starts it or it comes round to its end.
+  void CheckMusic() {
+    if (player.OpenName() != Music) return;
+    const std::int32_t position = player.Position();
+    if (position == 0 && musicHeard > 0) ++Counts.MusicRestarts;
+    EXPECT_TRUE(position >= musicHeard || position == 0)
+        << "the music went back from " << musicHeard << " ms to " << position << " ms";
+    musicHeard = position;
   }
 
   // Every card whole: its rank and name follow from its Id.
@@ -224,17 +263,20 @@ class TRun {
     if (table.PlayerPlaced == 1 && table.ComputerPlaced == 1) EXPECT_TRUE(table.View.Image12.Visible);
   }
 
+  static constexpr std::int32_t TickMs = 16;
+
   std::mt19937& Random;
   TCounts& Counts;
   TGame game;
-  TSoakPerson person{game, Random};
+  TFakeMediaPlayer player;
+  TSoundSteps sound{player, [] { return Dir; }, [] {}, [this] { return static_cast<std::uint32_t>(Random()); }};
+  TSoakPerson person{game, Random, sound};
   TFakePictures pictures;
   TTable table{game, person, pictures, [] { return std::string("/opt/wojna/"); }};
   bool inTick = false;
   bool inCommand = false;
   bool closed = false;
-  bool stale = false;
-  int dialogs = 0;
+  std::int32_t musicHeard = 0;
   std::uint64_t playerScore = 0;
   std::uint64_t computerScore = 0;
 };
@@ -266,7 +308,7 @@ TEST(Soak, RandomPlayKeepsEveryInvariant) {
             << " ticks/s\n"
             << "placements " << counts.Placements << ", duels " << counts.Duels << ", wars " << counts.Wars
             << ", deals " << counts.Deals << ", refills " << counts.Refills << ", error boxes " << counts.ErrorBoxes
-            << ", lost wars " << counts.LostQuestions << ", program ends " << counts.ProgramEnds << ", banners left on by a war's dialog " << counts.StaleBanners
+            << ", lost wars " << counts.LostQuestions << ", program ends " << counts.ProgramEnds << ", music restarts " << counts.MusicRestarts
             << "\n";
   EXPECT_GT(counts.Duels, 0u);
   EXPECT_GT(counts.Wars, 0u);
