@@ -3,15 +3,32 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include "model/texts.h"
 #include "texts_qt.h"
 
 namespace {
 
-// Without a parent a message box centres itself on the screen.
+// Centred on the screen exactly. Left to itself, Qt guesses a frame from the
+// windows shown, and the frameless main window makes it fall back to 10 by 40
+// pixels, off to the upper left.
+class TCentredBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  // The box knows its final size only here, before it is first mapped.
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    const QWidget* main = QApplication::activeWindow();
+    const QRect area = (main ? main->screen() : screen())->availableGeometry();
+    setGeometry(QRect(area.topLeft() + QPoint((area.width() - width()) / 2, (area.height() - height()) / 2), size()));
+  }
+};
+
 int RunBox(QMessageBox::Icon icon, const QString& title, const QString& text, bool yesNo) {
-  QMessageBox box(icon, title, text, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+  TCentredBox box(icon, title, text, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
   if (yesNo) {
     box.button(QMessageBox::Yes)->setText(Q(YesCaption));
     box.button(QMessageBox::No)->setText(Q(NoCaption));

@@ -13,16 +13,21 @@
 void ShowErrorBox(const QString& message);
 
 // Runs a command; an error escaping it goes to the error box and play goes
-// on. No exception ever crosses a Qt event handler.
-template <class TCommand>
-void Guarded(TCommand&& command) {
+// on. No exception ever crosses a Qt event handler. beforeBox runs before the
+// box opens: the screen and the timer must follow what the command did so
+// far, since the box waits in an event loop where the ticks go on.
+template <class TCommand, class TBeforeBox>
+void Guarded(TCommand&& command, TBeforeBox&& beforeBox) {
+  QString message;
   try {
     command();
+    return;
   } catch (const std::exception& error) {
-    ShowErrorBox(QString::fromUtf8(error.what()));
+    message = QString::fromUtf8(error.what());
   } catch (...) {
-    ShowErrorBox(QString());
   }
+  beforeBox();
+  ShowErrorBox(message);
 }
 
 // The person at the screen, answering through message boxes.

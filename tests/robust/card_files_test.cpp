@@ -12,6 +12,8 @@
 #include "card_pictures.h"
 #include "model/texts.h"
 #include "texts_qt.h"
+#include "dialog_watch.h"
+#include "wait_for.h"
 #include "window_game.h"
 
 namespace fs = std::filesystem;
@@ -80,6 +82,20 @@ TEST_P(CardFileTest, ShowsTheErrorBoxAndPlayGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Broken, CardFileTest, ::testing::ValuesIn(CardCases),
                          [](const auto& info) { return TestName(info.param.Name); });
+
+// The error box of the player's placement waits in an event loop like the
+// hand checks' boxes: the ticks go on under it, and the computer's card comes.
+TEST_F(TWindowGameTest, TheCardsMoveOnUnderTheErrorBoxOfAPlacement) {
+  fs::remove(Face(PlayerFace));
+  bool bannerUnderTheBox = false;
+  AnswerDialogs([&](QMessageBox&) {
+    bannerUnderTheBox = WaitFor([this] { return form1.Image12->isVisible(); });
+    return QMessageBox::Ok;
+  });
+  DealHands({PlayerFace, 20}, {2, 15});
+  QTest::mouseClick(form1.Image2, Qt::LeftButton);
+  EXPECT_TRUE(bannerUnderTheBox) << "the timer slept while the box waited";
+}
 
 std::string LayoutName(TBmpLayout layout) {
   const char* names[] = {"Bits1", "Bits8", "Bits24", "Bits32", "Rle8"};
