@@ -1,0 +1,133 @@
+#!/bin/bash
+# A deal in the middle of a duel starts a clean game, and the duel that
+# follows is fought with the cards whose faces lie on the table: the faces are
+# read off the screen against the 26 pictures, the outcome off the text box.
+# On the way, the hand checks' boxes are found centred on the screen; then a
+# copy of the game without its card faces shows its error box centred too,
+# and the cards move on under it.
+set -eu
+here=$(dirname "$0")
+. "$here/x11.sh"
+wojna=$1
+pictures=$2
+karty=$(dirname "$wojna")/karty
+shots=$(mktemp -d)
+
+start_game "$wojna"
+read -r SW SH <<<"$(xdotool getdisplaygeometry)"
+
+# expect_centred_box WHAT BOX: the message box is centred on the screen; its
+# window (the frame left aside) is measured by the X server.
+expect_centred_box() {
+  local box=$2
+  sleep 0.3
+  local geometry x y w h
+  geometry=$(xwininfo -id "$box" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
+  read -r x y w h <<<"$geometry"
+  [ "$x,$y" = "$(((SW - w) / 2)),$(((SH - h) / 2))" ] ||
+    fail "the box $1 ($w x $h) is at ($x, $y), not centred at ($(((SW - w) / 2)), $(((SH - h) / 2)))"
+  echo "ok: the box $1 is centred on the screen"
+}
+
+# The deck before any deal: the empty-hand notice, then the lost question.
+# info_box: the id of the information box shown
+info_box() {
+  wait_until 10 "no message box came" shown '^Informacja$'
+  shown_windows '^Informacja$' | head -1
+}
+click $((159 + 55)) $((89 + 76))
+expect_centred_box "with the empty-hand notice" "$(info_box)"
+xdotool key Return
+sleep 0.5
+expect_centred_box "with the lost question" "$(info_box)"
+xdotool key alt+t
+sleep 0.5
+shown '^Informacja$' && xdotool key Return   # the mnemonic not taken: Yes is the first button
+wait_until 10 "the boxes did not close" bash -c "! xdotool search --onlyvisible --name '^Informacja$' >/dev/null 2>&1"
+sleep 2
+
+# Both cards are out, the banner shows: deal again.
+shot "$shots/ready.png"
+banner_there=$(pixel "$pictures/banner.bmp" 120 20)
+expect_pixel "$shots/ready.png" $((291 + 120)) $((327 + 20)) "$banner_there" "Tak dealt and the placement went on to the banner"
+click $((309 + 36)) $((463 + 12))
+shot "$shots/dealt.png"
+spot=$(pixel "$pictures/background.bmp" $((279 + 55)) $((169 + 76)))
+expect_pixel "$shots/dealt.png" $((279 + 55)) $((169 + 76)) "$spot" "after the deal the player's table spot is empty"
+spot=$(pixel "$pictures/background.bmp" $((429 + 55)) $((169 + 76)))
+expect_pixel "$shots/dealt.png" $((429 + 55)) $((169 + 76)) "$spot" "after the deal the computer's table spot is empty"
+banner_gone=$(pixel "$pictures/background.bmp" $((291 + 120)) $((327 + 20)))
+expect_pixel "$shots/dealt.png" $((291 + 120)) $((327 + 20)) "$banner_gone" "after the deal the banner is gone"
+
+# Place again, read the faces on the table.
+click $((159 + 55)) $((89 + 76))
+sleep 2
+shot "$shots/placed.png"
+# face SHOT X Y -> the number of the picture lying at window place (X, Y), keyed as the game keys it
+face() {
+  convert "$1" -crop "111x152+$((WX + $2))+$((WY + $3))" +repage "$shots/card.png"
+  local n key
+  for n in $(seq 1 26); do
+    key=$(pixel "$karty/$n.bmp" 0 151)
+    convert "$shots/card.png" \( "$karty/$n.bmp" -transparent "rgb($key)" \) -composite "$shots/laid.png"
+    [ "$(compare -metric AE "$shots/card.png" "$shots/laid.png" null: 2>&1 || true)" = 0 ] && { echo "$n"; return; }
+  done
+  fail "the card at ($2, $3) is none of the 26 faces"
+}
+player=$(face "$shots/placed.png" 279 169)
+computer=$(face "$shots/placed.png" 429 169)
+rank() { local r=$(($1 % 13)); echo $((r == 0 ? 13 : r)); }
+echo "ok: the player's card shows face $player, the computer's face $computer"
+
+# The banner, then the outcome box, read while the cards fly: its red text is
+# as wide as the outcome's words.
+xdotool mousemove $((WX + 291 + 120)) $((WY + 327 + 20)) click 1
+width=
+for _ in $(seq 1 20); do
+  import -window root -crop "185x34+$((WX + 321))+$((WY + 81))" +repage "$shots/outcome.png"
+  width=$(convert "$shots/outcome.png" -fill black +opaque red -trim -format %w info: 2>/dev/null || true)
+  [ -n "$width" ] && [ "$width" -gt 1 ] && break
+  width=
+done
+[ -n "$width" ] || fail "no outcome text was seen"
+if [ "$width" -lt 85 ]; then shown_outcome='>wojna<'
+elif [ "$width" -lt 135 ]; then shown_outcome=wygrywasz
+else shown_outcome='wygrywa komputer'; fi
+if [ "$(rank "$player")" -gt "$(rank "$computer")" ]; then expected=wygrywasz
+elif [ "$(rank "$player")" -lt "$(rank "$computer")" ]; then expected='wygrywa komputer'
+else expected='>wojna<'; fi
+[ "$shown_outcome" = "$expected" ] ||
+  fail "face $player against face $computer shows \"$shown_outcome\" ($width px of text), not \"$expected\""
+echo "ok: face $player against face $computer: \"$shown_outcome\" ($width px of text)"
+
+kill "$GAME"
+wait "$GAME" 2>/dev/null || true
+
+# The game beside an empty card folder: its first placement fails.
+mkdir -p "$shots/game/karty"
+cp "$wojna" "$shots/game/"
+cp -r "$(dirname "$wojna")/sound" "$shots/game/"
+start_game "$shots/game/wojna"
+# error_boxes: the shown windows that bear the game's title, the game's own left aside
+error_boxes() { shown_windows '^Trebolanda$' | grep -vx "$WIN" || true; }
+click $((309 + 36)) $((463 + 12))
+click $((159 + 55)) $((89 + 76))
+wait_until 10 "no error box came" bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Trebolanda$' | grep -vx $WIN)\" ]"
+first=$(error_boxes | head -1)
+expect_centred_box "with the error" "$first"
+# Under the player's box the ticks run on: the player's card reaches the
+# table and the computer's placement fails in its turn, with a box of its own.
+wait_until 5 "the cards stood still under the error box" bash -c "[ \"\$(xdotool search --onlyvisible --name '^Trebolanda$' | grep -vxc $WIN)\" -ge 2 ]"
+echo "ok: the cards move on under the error box"
+for _ in 1 2; do
+  box=$(error_boxes | tail -1)
+  xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+  xdotool key Return
+  sleep 0.5
+done
+[ -z "$(error_boxes)" ] || fail "an error box stayed"
+kill -0 "$GAME" || fail "the game ended"
+echo "ok: play goes on after the error boxes"
+kill "$GAME"
+rm -rf "$shots"
