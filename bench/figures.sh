@@ -3,7 +3,7 @@
 # Qt window, CPU in its three states, instructions per tick of each motion,
 # and the soak's ticks per second. Nothing here passes or fails on time.
 # Usage: bench/figures.sh [build dir] [soak seconds]
-set -eu
+set -euo pipefail
 here=$(dirname "$0")
 build=$(realpath "${1:-build}")
 soak=${2:-60}

@@ -5,13 +5,13 @@
 #include <QImage>
 
 #include "accessible_names.h"
-#include "bsutils.h"
+#include "base/bsutils.h"
 #include "form2.h"
 #include "model/clock.h"
 #include "model/texts.h"
 #include "picture_scale.h"
 #include "position.h"
-#include "region.h"
+#include "base/region.h"
 #include "texts_qt.h"
 
 TForm1* Form1 = nullptr;

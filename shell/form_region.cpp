@@ -4,7 +4,7 @@
 #include <QPolygon>
 #include <QWidget>
 
-#include "region.h"
+#include "base/region.h"
 #include "window_drag.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "hills.h"
 #include "key_colour.h"
 #include "outline.h"
-#include "region.h"
+#include "base/region.h"
 #include "rim.h"
 #include "scene.h"
 #include "sky.h"

@@ -1,6 +1,6 @@
 #include "outline.h"
 
-#include "region.h"
+#include "base/region.h"
 
 #include <QRegion>
 

@@ -3,7 +3,7 @@
 # idle between duels (the table waits, the music step looks at the player),
 # and while cards move (a deck click or banner click whenever the table rests).
 # Usage: bench/cpu/run.sh [build dir] [seconds per state]   (runs its own Xvfb when there is no display)
-set -eu
+set -euo pipefail
 build=$(realpath "${1:-build}")
 seconds=${2:-10}
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$seconds"; fi

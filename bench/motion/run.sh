@@ -3,7 +3,7 @@
 # drawing it causes, counted by callgrind) and how many pixels of the table's
 # background each tick repaints, of the 816 x 592 window.
 # Usage: bench/motion/run.sh [build dir]   (needs valgrind: apt-get install valgrind)
-set -eu
+set -euo pipefail
 build=$(realpath "${1:-build}")
 command -v valgrind >/dev/null || { echo "bench/motion: valgrind is not installed (apt-get install valgrind)" >&2; exit 1; }
 out=$(mktemp -d)

@@ -3,7 +3,7 @@
 # and of an empty Qt window of the same size, side by side (medians of 7 runs).
 # Usage: bench/startup/run.sh [build dir] [scale]   (runs its own Xvfb when there is no display)
 # At scale 2 both run as on a screen that doubles everything.
-set -eu
+set -euo pipefail
 build=$(realpath "${1:-build}")
 scale=${2:-1}
 if [ -z "${DISPLAY:-}" ]; then

@@ -2,7 +2,7 @@
 // it exactly: key colour all around, never inside, caption band in place.
 #include "bmp_reader.h"
 #include "picture_files.h"
-#include "region.h"
+#include "base/region.h"
 
 #include <QPolygon>
 #include <QRegion>

@@ -9,7 +9,7 @@ here=$(dirname "$0")
 wojna=$1
 pictures=$2
 karty=$(dirname "$wojna")/karty
-shots=$(mktemp -d)
+scratch shots
 key='#FF00B4'
 behind='#00FF00'
 
@@ -62,4 +62,3 @@ for place in "279 169" "429 169"; do
   echo "ok: the card played at ($place) shows face $found drawn at twice the size"
 done
 kill "$GAME"
-rm -rf "$shots"

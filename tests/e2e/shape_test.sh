@@ -8,7 +8,7 @@ here=$(dirname "$0")
 . "$here/x11.sh"
 wojna=$1
 pictures=$2
-shots=$(mktemp -d)
+scratch shots
 
 start_window_behind
 start_window_manager
@@ -84,4 +84,3 @@ status=0
 wait_for_exit 3 || status=$?
 [ "$status" = 0 ] || fail "the game ended with status $status"
 echo "ok: the close picture ends the game at once"
-rm -rf "$shots"

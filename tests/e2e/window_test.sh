@@ -6,7 +6,7 @@ here=$(dirname "$0")
 . "$here/x11.sh"
 wojna=$1
 pictures=$2
-shots=$(mktemp -d)
+scratch shots
 
 start_game "$wojna"
 [ "$WX,$WY" = "104,88" ] || fail "the window is at ($WX, $WY), not centred at (104, 88)"
@@ -29,4 +29,3 @@ status=0
 wait_for_exit 5 || status=$?
 [ "$status" = 0 ] || fail "the game ended with status $status"
 echo "ok: closing through the window manager ends the game"
-rm -rf "$shots"

@@ -1,13 +1,30 @@
 # Helpers for driving the real game under X: start it, look at pixels, click.
 
+# What a test started or made is ended and removed when it ends, passed or
+# failed: one trap for all, since a second trap would replace the first.
+TEMP_PATHS=()
+clean_up() {
+  kill ${GAME:-} ${WM:-} ${BEHIND:-} 2>/dev/null || true
+  # The window manager is waited for: one started next must not find it still
+  # holding the screen, give up, and leave the next game unmanaged.
+  [ -z "${WM:-}" ] || wait "$WM" 2>/dev/null || true
+  rm -rf "${TEMP_PATHS[@]}"
+}
+trap clean_up EXIT
+
+# scratch NAME: sets NAME to a new temporary folder, removed at the end.
+scratch() {
+  local dir
+  dir=$(mktemp -d)
+  TEMP_PATHS+=("$dir")
+  printf -v "$1" %s "$dir"
+}
+
 # Starts the window manager: openbox, or none when WINDOW_MANAGER=none.
 start_window_manager() {
   [ -n "${WM_STARTED:-}" ] && return
   WM_STARTED=1
   WM=
-  # The window manager is waited for: one started next must not find it still
-  # holding the screen, give up, and leave the next game unmanaged.
-  trap 'kill ${GAME:-} ${WM:-} ${BEHIND:-} 2>/dev/null || true; [ -z "${WM:-}" ] || wait "$WM" 2>/dev/null || true' EXIT
   [ "${WINDOW_MANAGER:-openbox}" = none ] && return
   openbox --replace >/dev/null 2>&1 &
   WM=$!
@@ -115,8 +132,9 @@ frame_extents() {
 # starts, which takes over the windows it finds: one mapped while it starts
 # up may go unmanaged and unseen.
 start_window_behind() {
-  trap 'kill ${GAME:-} ${WM:-} ${BEHIND:-} 2>/dev/null || true' EXIT
-  BEHIND_LOG=$(mktemp)
+  local logs
+  scratch logs
+  BEHIND_LOG=$logs/behind
   xev -geometry 1024x768+0+0 -name behind >"$BEHIND_LOG" 2>&1 &
   BEHIND=$!
   wait_until 10 "the window behind did not appear" shown '^behind$'

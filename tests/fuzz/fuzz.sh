@@ -8,7 +8,7 @@ seeds=$2
 seconds=$3
 work=$(mktemp -d)
 status=0
-"$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 -artifact_prefix="$work/" \
+TMPDIR="$work" "$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 -artifact_prefix="$work/" \
   "$work" "$seeds" 2>"$work/log" || status=$?
 grep -E '^(stat::|#[0-9]+ *DONE)' "$work/log" || true
 if [ "$status" != 0 ]; then

@@ -11,7 +11,7 @@ wojna=$1
 . "$2"
 seconds=$3
 here=$(cd "$(dirname "$0")" && pwd)
-logs=$(mktemp -d)
+scratch logs
 export ASAN_OPTIONS="log_path=$logs/report:detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$here/lsan.supp"
 export UBSAN_OPTIONS="log_path=$logs/report:print_stacktrace=1"
@@ -100,7 +100,7 @@ on_screen() {
 }
 
 # Installed with two card faces missing, so that error boxes come too.
-install=$(mktemp -d)
+scratch install
 cp "$wojna" "$install/wojna"
 cp -r "$(dirname "$wojna")/karty" "$(dirname "$wojna")/sound" "$install/"
 rm "$install/karty/7.bmp" "$install/karty/20.bmp"
@@ -160,5 +160,4 @@ if kill -0 "$GAME" 2>/dev/null; then
   fi
   ended
 fi
-rm -rf "$logs" "$install"
 echo "ok: $actions actions, $answers dialogs answered, $starts starts, no crash, no hang, no sanitizer report"

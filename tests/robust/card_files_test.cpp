@@ -8,7 +8,7 @@
 #include <QImage>
 
 #include "bmp_variants.h"
-#include "bsutils.h"
+#include "base/bsutils.h"
 #include "card_pictures.h"
 #include "model/texts.h"
 #include "texts_qt.h"

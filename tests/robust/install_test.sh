@@ -8,8 +8,7 @@ set -eu
 wojna=$(realpath "$1")
 . "$2"
 build=$(dirname "$wojna")
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+scratch root
 
 # install DIR: the game and its files, as the build lays them out.
 install() {

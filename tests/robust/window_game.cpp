@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "bsutils.h"
+#include "base/bsutils.h"
 #include "dialog_watch.h"
 #include "model/deal.h"
 #include "model/texts.h"

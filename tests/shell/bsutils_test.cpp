@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "bsutils.h"
+#include "base/bsutils.h"
 
 TEST(Bsutils, AddBackslash) {
   const std::pair<const char*, const char*> cases[] = {

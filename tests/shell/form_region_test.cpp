@@ -5,7 +5,7 @@
 
 #include "form_region.h"
 #include "forms.h"
-#include "region.h"
+#include "base/region.h"
 #include "wait_for.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "region.h"
+#include "base/region.h"
 
 TEST(Region, TheOutlineAndTheBandReadBack) {
   const auto outline = ParseRegion(OutlineRegion);

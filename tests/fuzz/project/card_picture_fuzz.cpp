@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -13,13 +14,15 @@
 
 namespace {
 
-// One file per fuzzing process, rewritten for every input.
+// One file per fuzzing process, rewritten for every input, in the run's own
+// folder (TMPDIR) so that it goes with the run.
 const QString& FacePath() {
   static const QString path = [] {
-    char name[] = "/tmp/wojna-fuzz-XXXXXX.bmp";
-    const int fd = mkstemps(name, 4);
+    const char* folder = std::getenv("TMPDIR");
+    std::string name = std::string(folder && *folder ? folder : "/tmp") + "/face-XXXXXX.bmp";
+    const int fd = mkstemps(name.data(), 4);
     if (fd >= 0) close(fd);
-    return QString::fromLocal8Bit(name);
+    return QString::fromLocal8Bit(name.c_str());
   }();
   return path;
 }

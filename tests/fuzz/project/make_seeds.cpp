@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bmp_variants.h"
-#include "region.h"
+#include "base/region.h"
 
 namespace fs = std::filesystem;
 

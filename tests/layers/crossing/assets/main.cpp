@@ -1,0 +1,2 @@
+// A picture program that uses Qt Widgets.
+#include <QWidget>

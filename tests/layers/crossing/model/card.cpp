@@ -1,0 +1,2 @@
+// A model that uses Qt.
+#include <QString>
