@@ -11,7 +11,7 @@ here=$(dirname "$0")
 wojna=$1
 pictures=$2
 karty=$(dirname "$wojna")/karty
-shots=$(mktemp -d)
+scratch shots
 
 start_game "$wojna"
 read -r SW SH <<<"$(xdotool getdisplaygeometry)"
@@ -130,4 +130,3 @@ done
 kill -0 "$GAME" || fail "the game ended"
 echo "ok: play goes on after the error boxes"
 kill "$GAME"
-rm -rf "$shots"
