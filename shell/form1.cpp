@@ -22,8 +22,8 @@ const QColor Maroon(128, 0, 0);
 const QColor Red(255, 0, 0);
 const QColor Yellow(255, 255, 0);
 
-TPictureBox* CardPicture(QWidget* panel, QPoint place, const QImage& back, bool visible) {
-  auto* picture = new TPictureBox(panel, QRect(place, QSize(111, 152)), TPictureBox::Stretch, TPictureBox::Transparent);
+TPictureBox* CardPicture(QWidget* panel, TTablePoint place, const QImage& back, bool visible) {
+  auto* picture = new TPictureBox(panel, QRect(place.Left, place.Top, 111, 152), TPictureBox::Stretch, TPictureBox::Transparent);
   picture->SetPicture(back);
   picture->setVisible(visible);
   return picture;
@@ -81,14 +81,14 @@ void TForm1::BuildTable() {
   Image9 = new TPictureBox(Panel1, QRect(1, 1, 799, 577), TPictureBox::Natural, TPictureBox::Opaque);
   Image9->SetPicture(StoredPicture(QStringLiteral("background.bmp")));
   const QImage back = StoredPicture(QStringLiteral("card_back.bmp"));
-  Image6 = CardPicture(Panel1, {430, 170}, back, false);
-  Image5 = CardPicture(Panel1, {280, 170}, back, false);
-  Image1 = CardPicture(Panel1, {160, 90}, back, true);
-  Image4 = CardPicture(Panel1, {550, 90}, back, true);
-  Image2 = CardPicture(Panel1, {160, 90}, back, true);
-  Image3 = CardPicture(Panel1, {550, 90}, back, true);
-  Image7 = CardPicture(Panel1, {280, 170}, back, false);
-  Image8 = CardPicture(Panel1, {430, 170}, back, false);
+  Image6 = CardPicture(Panel1, ComputerSpot, back, false);
+  Image5 = CardPicture(Panel1, PlayerSpot, back, false);
+  Image1 = CardPicture(Panel1, PlayerDeck, back, true);
+  Image4 = CardPicture(Panel1, ComputerDeck, back, true);
+  Image2 = CardPicture(Panel1, PlayerDeck, back, true);
+  Image3 = CardPicture(Panel1, ComputerDeck, back, true);
+  Image7 = CardPicture(Panel1, PlayerSpot, back, false);
+  Image8 = CardPicture(Panel1, ComputerSpot, back, false);
   Image3->SetClickable(false);
   Image4->SetClickable(false);
   Image10 = new TPictureBox(Panel1, QRect(610, 60, 16, 16), TPictureBox::Natural, TPictureBox::Opaque);

@@ -27,14 +27,14 @@ void TTable::Timer1Timer() {
     case phPlayerOut:
       View.Image1.Visible = true;
       View.Image4.Visible = true;
-      Move(View.Image1, 160 + 3 * s, 90 + 2 * s);
+      Move(View.Image1, PlayerDeck.Left + 3 * s, PlayerDeck.Top + 2 * s);
       PlayerPlaced = 1;
       increment = 2;
       break;
     case phComputerOut:
       View.Image1.Visible = true;
       View.Image4.Visible = true;
-      Move(View.Image4, 550 - 3 * s, 90 + 2 * s);
+      Move(View.Image4, ComputerDeck.Left - 3 * s, ComputerDeck.Top + 2 * s);
       ComputerPlaced = 1;
       increment = 2;
       break;
@@ -49,8 +49,8 @@ void TTable::Timer1Timer() {
       increment = 1;
       break;
     case phWarOut:
-      Move(View.Image7, 160 + 3 * s, 90 + 2 * s);
-      Move(View.Image8, 550 - 3 * s, 90 + 2 * s);
+      Move(View.Image7, PlayerDeck.Left + 3 * s, PlayerDeck.Top + 2 * s);
+      Move(View.Image8, ComputerDeck.Left - 3 * s, ComputerDeck.Top + 2 * s);
       increment = 1;
       break;
   }
@@ -65,8 +65,8 @@ void TTable::Timer1Timer() {
   }
   if (Phase == phWarOut) {
     // The tied face-up cards go back under the decks; the face-down pair stays.
-    Move(View.Image4, 550, 90);
-    Move(View.Image1, 160, 90);
+    Move(View.Image4, ComputerDeck.Left, ComputerDeck.Top);
+    Move(View.Image1, PlayerDeck.Left, PlayerDeck.Top);
     View.Image8.Visible = false;
     View.Image7.Visible = false;
     View.Image6.Visible = true;

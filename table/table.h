@@ -20,6 +20,18 @@ enum TPhase : std::int32_t {
   phWarOut = 5,         // a face-down card of each side slides to the table
 };
 
+// The four points of the table, in the table panel's pixels: where each deck
+// lies (its face-up card rests under it), and each side's spot on the table,
+// where its war cards lie. Every motion starts or ends at one of them.
+struct TTablePoint {
+  int Left;
+  int Top;
+};
+constexpr TTablePoint PlayerDeck{160, 90};
+constexpr TTablePoint ComputerDeck{550, 90};
+constexpr TTablePoint PlayerSpot{280, 170};
+constexpr TTablePoint ComputerSpot{430, 170};
+
 // The pictures of the table panel that the table moves, shows or loads.
 enum class TImage { Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image12 };
 
@@ -33,12 +45,12 @@ struct TPicture {
 
 // Everything the table changes on the screen.
 struct TTableView {
-  TPicture Image1{160, 90, true, {}};  // the player's face-up card, at rest under the deck
-  TPicture Image4{550, 90, true, {}};  // the computer's face-up card
-  TPicture Image5{280, 170, false, {}};  // face-down war cards on the table spots
-  TPicture Image6{430, 170, false, {}};
-  TPicture Image7{280, 170, false, {}};  // war cards in motion
-  TPicture Image8{430, 170, false, {}};
+  TPicture Image1{PlayerDeck.Left, PlayerDeck.Top, true, {}};  // the player's face-up card, at rest under the deck
+  TPicture Image4{ComputerDeck.Left, ComputerDeck.Top, true, {}};  // the computer's face-up card
+  TPicture Image5{PlayerSpot.Left, PlayerSpot.Top, false, {}};  // face-down war cards on the table spots
+  TPicture Image6{ComputerSpot.Left, ComputerSpot.Top, false, {}};
+  TPicture Image7{PlayerSpot.Left, PlayerSpot.Top, false, {}};  // war cards in motion
+  TPicture Image8{ComputerSpot.Left, ComputerSpot.Top, false, {}};
   TPicture Image12{292, 328, false, {}};  // the duel banner
   bool Panel1Enabled = true;
   std::string Panel2Caption;  // the outcome of the last duel

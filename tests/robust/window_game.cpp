@@ -78,5 +78,5 @@ void TWindowGameTest::FightDuel() {
 
 QRgb TWindowGameTest::PlayerSpotMiddle() {
   // The table panel lies one pixel up and left of the window.
-  return form1.grab().toImage().pixel(280 - 1 + 55, 170 - 1 + 76);
+  return form1.grab().toImage().pixel(PlayerSpot.Left - 1 + 55, PlayerSpot.Top - 1 + 76);
 }

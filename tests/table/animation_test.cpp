@@ -35,14 +35,14 @@ TEST_F(TableAnimation, PlacementsTake21TicksEachAndOnlyTheComputersEndShowsTheBa
   EXPECT_FALSE(table.View.Panel1Enabled);
   EXPECT_FALSE(table.Quiet());
   Tick(1);
-  EXPECT_EQ(At(table.View.Image1), TPlace(160, 90));
+  EXPECT_EQ(At(table.View.Image1), At(PlayerDeck));
   EXPECT_EQ(table.PlayerPlaced, 1);
   Tick(19);
   EXPECT_EQ(table.Phase, phPlayerOut);
   EXPECT_EQ(table.Step, 40);
 
   Tick(1);
-  EXPECT_EQ(At(table.View.Image1), TPlace(280, 170));
+  EXPECT_EQ(At(table.View.Image1), At(PlayerSpot));
   EXPECT_EQ(table.Phase, phComputerOut);
   EXPECT_EQ(table.Step, 0);
   EXPECT_EQ(table.View.Image4.Picture, CardPath("2.bmp"));
@@ -53,9 +53,9 @@ TEST_F(TableAnimation, PlacementsTake21TicksEachAndOnlyTheComputersEndShowsTheBa
 
   Tick(20);
   EXPECT_EQ(table.Phase, phComputerOut);
-  EXPECT_EQ(At(table.View.Image4), TPlace(430 + 6, 170 - 4));
+  EXPECT_EQ(At(table.View.Image4), TPlace(ComputerSpot.Left + 6, ComputerSpot.Top - 4));
   Tick(1);
-  EXPECT_EQ(At(table.View.Image4), TPlace(430, 170));
+  EXPECT_EQ(At(table.View.Image4), At(ComputerSpot));
   EXPECT_EQ(table.Phase, phIdle);
   EXPECT_EQ(table.Step, 42);
   EXPECT_EQ(musicCalls, 2);
@@ -112,8 +112,8 @@ TEST_P(DuelMotion, RunsItsTicksAndEndsWhereItShould) {
   EXPECT_EQ(table.View.Image5.Visible, c.FaceDownPairShown);
   EXPECT_EQ(table.View.Image6.Visible, c.FaceDownPairShown);
   if (c.FaceDownPairShown) {
-    EXPECT_EQ(At(table.View.Image7), TPlace(280, 170));
-    EXPECT_EQ(At(table.View.Image8), TPlace(430, 170));
+    EXPECT_EQ(At(table.View.Image7), At(PlayerSpot));
+    EXPECT_EQ(At(table.View.Image8), At(ComputerSpot));
   }
 }
 
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         TOutcomeCase{"ComputerTakes", {3}, {5}, phComputerTakes, 0, ComputerWinsText, 41,
                      {1100, 990}, {1250, 990}, false, {}, {3, 5}, {}, {}},
         TOutcomeCase{"War", {5, 7}, {18, 8}, phWarOut, 0, WarText, 41,
-                     {160, 90}, {550, 90}, true, {}, {}, {5, 7}, {18, 8}}),
+                     {PlayerDeck.Left, PlayerDeck.Top}, {ComputerDeck.Left, ComputerDeck.Top}, true, {}, {}, {5, 7}, {18, 8}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct TIdleCase {
@@ -241,7 +241,7 @@ TEST_F(TableAnimation, APlacementCutsATakeWhereItStands) {
   EXPECT_EQ(At(table.View.Image4), image4);
   EXPECT_EQ(table.View.Panel2Caption, PlayerWinsText);
   Tick(21);
-  EXPECT_EQ(At(table.View.Image4), TPlace(430, 170));
+  EXPECT_EQ(At(table.View.Image4), At(ComputerSpot));
   EXPECT_EQ(table.View.Panel2Caption, "");
 }
 
@@ -255,7 +255,7 @@ TEST_F(TableAnimation, APlacementCutsAWarWhereItStands) {
 
   table.Image1DblClick(TImage::Image1);
   Tick(20);
-  EXPECT_EQ(At(table.View.Image4), TPlace(430, 170));
+  EXPECT_EQ(At(table.View.Image4), At(ComputerSpot));
   EXPECT_EQ(table.View.Image4.Picture, CardPath("18.bmp"));
   Tick(1);
   EXPECT_EQ(table.Phase, phComputerOut);

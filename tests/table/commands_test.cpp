@@ -205,7 +205,7 @@ TEST_F(TableCommands, APlayersCardThatFailsToLoadEndsItsMotionAtTheNextTick) {
   EXPECT_EQ(table.Step, 41);
 
   Tick(1);
-  EXPECT_EQ(At(table.View.Image1), TPlace(160 + 3 * 41, 90 + 2 * 41));
+  EXPECT_EQ(At(table.View.Image1), TPlace(PlayerDeck.Left + 3 * 41, PlayerDeck.Top + 2 * 41));
   EXPECT_EQ(table.Phase, phComputerOut);
   EXPECT_EQ(table.Step, 0);
   EXPECT_EQ(table.View.Image4.Picture, CardPath("4.bmp"));
@@ -229,7 +229,7 @@ TEST_F(TableCommands, AComputersCardThatFailsToLoadEscapesTheTickAndTheNextTickE
   EXPECT_EQ(table.View.Image4.Picture, CardPath("2.bmp"));
 
   Tick(1);
-  EXPECT_EQ(At(table.View.Image4), TPlace(550 - 3 * 42, 90 + 2 * 42));
+  EXPECT_EQ(At(table.View.Image4), TPlace(ComputerDeck.Left - 3 * 42, ComputerDeck.Top + 2 * 42));
   EXPECT_EQ(table.Step, 44);
   EXPECT_EQ(table.Phase, phIdle);
   EXPECT_TRUE(table.View.Image12.Visible);

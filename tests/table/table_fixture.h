@@ -41,6 +41,7 @@ class TableTest : public ::testing::Test {
 
   using TPlace = std::pair<int, int>;
   static TPlace At(const TPicture& picture) { return {picture.Left, picture.Top}; }
+  static TPlace At(TTablePoint point) { return {point.Left, point.Top}; }
 
   static std::string CardPath(const std::string& name) { return "/opt/wojna//karty/" + name; }
 
