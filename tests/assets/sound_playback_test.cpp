@@ -38,11 +38,11 @@ TEST(SoundPlayback, ThePlayerHandsTheDeviceTheFilesOwnStereoFrames) {
   for (const std::string& name : {std::string("music.wav"), EffectName(1)}) {
     SCOPED_TRACE(name);
     const TWav wav = ReadWav(SoundPath(name));
+    const std::int32_t from = name == "music.wav" ? FromMs : 0;
     {
       TSdlMediaPlayer player;
       player.FileName = SoundPath(name);
       player.Open();
-      const std::int32_t from = name == "music.wav" ? FromMs : 0;
       player.SetPosition(from);
       player.Play();
       std::this_thread::sleep_for(250ms);
@@ -50,15 +50,20 @@ TEST(SoundPlayback, ThePlayerHandsTheDeviceTheFilesOwnStereoFrames) {
     }
     const std::vector<std::int16_t> heard = ReadRaw(recording);
     std::filesystem::remove(recording);
-    ASSERT_GE(heard.size(), 2u * 4410) << "less than 0.1 s of the sound reached the device";
-    // After the player's 5 ms fade-in every frame is the file's, channels
-    // in their places.
-    const std::size_t first = (name == "music.wav" ? FromMs * 44100 / 1000 : 0);
-    std::size_t differing = 0;
-    for (std::size_t f = 441; f < 4410; ++f)
-      for (int c = 0; c < 2; ++c)
-        if (heard[2 * f + c] != static_cast<std::int16_t>(std::lround(wav.samples[c][first + f] * 32768.0f))) ++differing;
-    EXPECT_EQ(differing, 0u);
+    // The device may have been handed silence before the play began; after
+    // the player's 5 ms fade-in every frame is the file's, channels in their
+    // places.
+    const std::size_t first = std::size_t{static_cast<std::uint32_t>(from)} * 44100 / 1000;
+    const auto matchesFrom = [&](std::size_t onset) {
+      for (std::size_t f = 441; f < 4410; ++f)
+        for (int c = 0; c < 2; ++c)
+          if (heard[2 * (onset + f) + c] != static_cast<std::int16_t>(std::lround(wav.samples[c][first + f] * 32768.0f)))
+            return false;
+      return true;
+    };
+    bool found = false;
+    for (std::size_t onset = 0; !found && 2 * (onset + 4410) <= heard.size(); ++onset) found = matchesFrom(onset);
+    EXPECT_TRUE(found) << "0.1 s of the file never reached the device unchanged";
   }
   unsetenv("SDL_DISKAUDIOFILE");
   unsetenv("SDL_AUDIODRIVER");
