@@ -53,7 +53,7 @@ TBuffer HeavyBlow() {
   AddThump(out, 0, {120, 38, 0.05, 0.22, 1.0});
   AddNoiseBurst(out, 0, {TKind::LowPass, 350, 0.7, 0.1, 1.2}, noise);
   AddNoiseBurst(out, 0, {TKind::BandPass, 1200, 1.0, 0.025, 0.6}, noise);
-  return Finish(out, 0.7, 2.5);
+  return Finish(out, 0.9, 2.5);
 }
 
 TBuffer ShieldHit() {
@@ -65,7 +65,7 @@ TBuffer ShieldHit() {
   AddThump(out, 0, {90, 60, 0.02, 0.08, 0.6});
   // The rim rattles once against the arm.
   AddNoiseBurst(out, 0.045, {TKind::BandPass, 1600, 1.2, 0.02, 0.3}, noise);
-  return Finish(out, 0.8, 2.5);
+  return Finish(out, 1.0, 2.5);
 }
 
 // A blade through the air: band-passed noise whose pitch and loudness swell
