@@ -1,7 +1,8 @@
 #!/bin/bash
 # Every figure of the game in one run: start-up and memory against an empty
 # Qt window, CPU in its three states, instructions per tick of each motion,
-# and the soak's ticks per second. Nothing here passes or fails on time.
+# the cost of making the sounds, and the soak's ticks per second. Nothing
+# here passes or fails on time.
 # Usage: bench/figures.sh [build dir] [soak seconds]
 set -euo pipefail
 here=$(dirname "$0")
@@ -16,6 +17,9 @@ echo "== CPU of the game, % of one core"
 echo
 echo "== instructions per tick of each motion (callgrind)"
 "$here/motion/run.sh" "$build"
+echo
+echo "== making the sounds at build time (make_sounds, 3 runs)"
+"$here/sound/render.sh" "$build"
 echo
 echo "== soak of the model and the table under the sanitizers"
 "$here/soak/run.sh" "$build" "$soak"

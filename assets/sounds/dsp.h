@@ -4,9 +4,17 @@
 #include <cstdint>
 #include <vector>
 
-inline constexpr int SampleRate = 22050;
+// CD rate for every file, so the game's player keeps one device format from
+// the music to a fighting sound and back.
+inline constexpr int SampleRate = 44100;
 
 using TBuffer = std::vector<float>;
+
+// Two channels of equal length, as every file is written.
+struct TStereo {
+  TBuffer left;
+  TBuffer right;
+};
 
 // The sample index of a time in seconds.
 inline std::size_t At(double seconds) { return static_cast<std::size_t>(seconds * SampleRate + 0.5); }

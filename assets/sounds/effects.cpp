@@ -13,14 +13,15 @@ namespace {
 using TKind = TBiquad::TKind;
 constexpr double TwoPi = 2 * std::numbers::pi;
 
-// Cut to length, made dense by saturation, edges faded, peak just under full.
+// Cut to length and made dense by saturation. The length leaves the rings
+// time to die away by themselves; the fade at the end is long and only takes
+// the last of the tail, and the one at the start only keeps it from clicking.
 TBuffer Finish(TBuffer sound, double seconds, double drive) {
   sound.resize(At(seconds), 0.0f);
   RemoveRumble(sound, 30);
   NormalizePeak(sound, 0);
   Saturate(sound, drive);
-  FadeEdges(sound, 0.0015, 0.08);
-  NormalizePeak(sound, -1.2);
+  FadeEdges(sound, 0.0015, 0.2);
   return sound;
 }
 
@@ -30,11 +31,11 @@ void AddClash(TBuffer& out, double start, double pitch, double gain, TNoise& noi
   AddNoiseBurst(out, start, {TKind::BandPass, 4200, 1.5, 0.06, 0.6 * gain}, noise);
   const double f = 1180 * pitch;
   AddModes(out, start,
-           {{f, 0.45, 0.35 * gain},
-            {f * 1.0081, 0.42, 0.3 * gain},
-            {f * 2.31, 0.3, 0.3 * gain},
-            {f * 2.93, 0.22, 0.25 * gain},
-            {f * 3.86, 0.16, 0.2 * gain},
+           {{f, 0.34, 0.35 * gain},
+            {f * 1.0081, 0.32, 0.3 * gain},
+            {f * 2.31, 0.24, 0.3 * gain},
+            {f * 2.93, 0.18, 0.25 * gain},
+            {f * 3.86, 0.14, 0.2 * gain},
             {f * 5.12, 0.1, 0.15 * gain},
             {f * 6.37, 0.07, 0.1 * gain}});
 }
@@ -43,7 +44,7 @@ TBuffer BladeClash() {
   TNoise noise(101);
   TBuffer out;
   AddClash(out, 0, 1.0, 1.0, noise);
-  return Finish(out, 0.9, 2.5);
+  return Finish(out, 1.3, 2.5);
 }
 
 TBuffer HeavyBlow() {
@@ -52,7 +53,7 @@ TBuffer HeavyBlow() {
   AddThump(out, 0, {120, 38, 0.05, 0.22, 1.0});
   AddNoiseBurst(out, 0, {TKind::LowPass, 350, 0.7, 0.1, 1.2}, noise);
   AddNoiseBurst(out, 0, {TKind::BandPass, 1200, 1.0, 0.025, 0.6}, noise);
-  return Finish(out, 0.7, 2.5);
+  return Finish(out, 0.9, 2.5);
 }
 
 TBuffer ShieldHit() {
@@ -64,7 +65,7 @@ TBuffer ShieldHit() {
   AddThump(out, 0, {90, 60, 0.02, 0.08, 0.6});
   // The rim rattles once against the arm.
   AddNoiseBurst(out, 0.045, {TKind::BandPass, 1600, 1.2, 0.02, 0.3}, noise);
-  return Finish(out, 0.8, 2.5);
+  return Finish(out, 1.0, 2.5);
 }
 
 // A blade through the air: band-passed noise whose pitch and loudness swell
@@ -99,7 +100,7 @@ TBuffer SwordRing() {
   }
   AddNoiseBurst(out, draw, {TKind::HighPass, 3000, 0.7, 0.004, 0.6}, noise);
   AddModes(out, draw,
-           {{2637, 1.0, 0.3}, {2649, 0.9, 0.25}, {3952, 0.6, 0.2}, {5274, 0.45, 0.15}, {6583, 0.3, 0.1}, {7905, 0.2, 0.08}});
+           {{2637, 0.36, 0.3}, {2649, 0.34, 0.25}, {3952, 0.26, 0.2}, {5274, 0.2, 0.15}, {6583, 0.15, 0.1}, {7905, 0.12, 0.08}});
   return Finish(out, 1.4, 2.0);
 }
 
@@ -109,7 +110,7 @@ TBuffer Punch() {
   AddThump(out, 0, {95, 50, 0.02, 0.07, 1.0});
   AddModes(out, 0, {{240, 0.04, 0.4}});
   AddNoiseBurst(out, 0, {TKind::HighPass, 1500, 0.7, 0.012, 0.7}, noise);
-  return Finish(out, 0.35, 3.0);
+  return Finish(out, 0.5, 3.0);
 }
 
 // Three voices shouting on a fifth chord: saws sliding up into the note,
@@ -169,7 +170,7 @@ TBuffer DoubleClash() {
   TBuffer out;
   AddClash(out, 0, 1.0, 0.8, noise);
   AddClash(out, 0.17, 1.26, 1.0, noise);
-  return Finish(out, 0.9, 2.5);
+  return Finish(out, 1.4, 2.5);
 }
 
 }  // namespace

@@ -10,12 +10,6 @@ double PeakDb(const TBuffer& sound) {
   return 20 * std::log10(std::max(peak, 1e-9f));
 }
 
-double RmsDb(const TBuffer& sound) {
-  double sum = 0;
-  for (const float s : sound) sum += double{s} * s;
-  return 10 * std::log10(std::max(sum / std::max<std::size_t>(sound.size(), 1), 1e-18));
-}
-
 void NormalizePeak(TBuffer& sound, double peakDb) {
   const auto gain = static_cast<float>(std::pow(10.0, (peakDb - PeakDb(sound)) / 20));
   for (float& s : sound) s *= gain;

@@ -4,7 +4,6 @@
 #include "dsp.h"
 
 double PeakDb(const TBuffer& sound);
-double RmsDb(const TBuffer& sound);
 // Scales the sound so that its highest peak stands at peakDb (dBFS).
 void NormalizePeak(TBuffer& sound, double peakDb);
 // Rounds a peak off smoothly instead of letting it clip; drive > 1 makes the

@@ -1,4 +1,4 @@
-// Writes the game's sound files: 16-bit PCM, mono, at SampleRate.
+// Writes the game's sound files: 16-bit PCM, stereo, at SampleRate.
 #pragma once
 
 #include "dsp.h"
@@ -6,4 +6,4 @@
 #include <string>
 
 // Samples in -1..1; throws std::runtime_error when the file cannot be written.
-void WriteWav(const std::string& path, const TBuffer& sound);
+void WriteWav(const std::string& path, const TStereo& sound);

@@ -93,17 +93,23 @@ void DuelStart(const std::string& appDir) {
   std::printf("resident memory with the music playing: %.1f MB\n", ResidentKb() / 1024.0);
   std::vector<double> calls;
   std::vector<double> starts;
+  std::vector<double> resumes;
   for (int trial = 0; trial < 12; ++trial) {
     const auto clicked = TClock::now();
     steps.DuelSound();
     calls.push_back(Ms(TClock::now() - clicked));
     while (player.Position() == 0 && TClock::now() - clicked < 2s) std::this_thread::sleep_for(50us);
     starts.push_back(Ms(TClock::now() - clicked));
-    std::this_thread::sleep_for(std::chrono::milliseconds(150 + 17 * trial));
+    // The fighting sound is left to end, so that the step reopens the music.
+    while (player.Mode() == TMPModes::Playing && TClock::now() - clicked < 3s) std::this_thread::sleep_for(1ms);
+    const auto resumed = TClock::now();
     steps.MusicStep();
+    resumes.push_back(Ms(TClock::now() - resumed));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150 + 17 * trial));
   }
   PrintFigures("DuelSound() call ms", calls);
   PrintFigures("DuelSound() to first fighting sample handed to the device ms", starts);
+  PrintFigures("MusicStep() call ms, reopening the music after the fighting sound", resumes);
   if (beeps != 0) std::printf("beeps: %d\n", beeps);
 }
 

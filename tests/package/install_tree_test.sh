@@ -14,6 +14,7 @@ expected=$( {
   for n in music $(seq 1 9); do echo "lib/wojna/sound/$n.wav"; done
   echo share/applications/wojna.desktop
   echo share/metainfo/pl.fonderka.wojna.metainfo.xml
+  echo share/doc/wojna/soundfont-licence.txt
   for s in 32 48 64 128 256; do echo "share/icons/hicolor/${s}x${s}/apps/wojna.png"; done
 } | sort)
 actual=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
