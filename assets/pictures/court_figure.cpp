@@ -256,7 +256,7 @@ void DrawKing(QPainter& painter, const Dress& dress) {
     moustache.closeSubpath();
     Fill(painter, moustache, dress.hair, 0.4);
   }
-  DrawCrown(painter, dress, HeadY - 6.2, 11.5, 8.6, 5);
+  DrawCrown(painter, dress, HeadY - 6.2, 10.5, 8.6, 5);
   DrawSceptre(painter, dress, 19.5);
   DrawArm(painter, dress, {25, -1}, {19.5, -11});
 }
@@ -296,6 +296,19 @@ void DrawQueen(QPainter& painter, const Dress& dress, Suit suit) {
   hair.closeSubpath();
   Fill(painter, hair, Shaded(dress.hair, dress.hairShade, {0, HeadY}, {0, HeadY + 17}));
   DrawBody(painter, dress);
+  // A laced stomacher down the front of the bodice.
+  QPainterPath stomacher;
+  stomacher.moveTo(-6.5, -15);
+  stomacher.lineTo(6.5, -15);
+  stomacher.lineTo(2.6, 1);
+  stomacher.lineTo(-2.6, 1);
+  stomacher.closeSubpath();
+  Fill(painter, stomacher, Shaded(dress.trim, dress.trimShade, {-5, 0}, {5, 0}), 0.5);
+  for (double y = -12.5; y < 0; y += 3.0) {
+    const double half = 1.2 + (y + 15) * -0.15 + 3.5;
+    Stroke(painter, Line({-half * 0.6, y}, {half * 0.6, y + 1.6}), dress.clothShade, 0.45);
+    Stroke(painter, Line({half * 0.6, y}, {-half * 0.6, y + 1.6}), dress.clothShade, 0.45);
+  }
   // A low round neckline edged with the trim, and a string of pearls.
   QPainterPath neckline;
   neckline.moveTo(-9, -19.3);
@@ -372,6 +385,7 @@ void DrawJack(QPainter& painter, const Dress& dress) {
   baldric.lineTo(16, 1);
   baldric.closeSubpath();
   Fill(painter, baldric, Shaded(dress.trim, dress.trimShade, {-20, -16}, {20, 0}), 0.5);
+  for (const double y : {-11.0, -7.0, -3.0}) Fill(painter, Ellipse({-3.2, y}, 0.9, 0.9), dress.trim, 0.35);
   QPainterPath collar;
   collar.moveTo(-5.2, -21);
   collar.lineTo(-11, -16.5);
