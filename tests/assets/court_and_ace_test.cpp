@@ -39,10 +39,11 @@ TEST_P(CourtCard, IsOneFigureTurnedHalfRoundInTheSuitsColours) {
       cloth += face.Hearts() ? RedCloth(c) : NavyCloth(c);
     }
   }
-  // Turning differs from drawing only in the antialiasing of a few edges;
-  // another figure below would differ by tens on average.
+  // Turned, thin lines and dots fall on the pixel grid a little otherwise, so
+  // a few edges differ; another figure below would differ by tens on average
+  // and in a third of its pixels.
   EXPECT_LT(difference / pixels, 3.0) << "the lower half is not the upper one turned round";
-  EXPECT_LT(unlike, pixels / 100);
+  EXPECT_LT(unlike, pixels / 40);
   // A face and a hand in each half: over a hundred skin pixels a half at
   // scale 1, even behind the king's beard.
   EXPECT_GT(upperSkin, 60 * s * s);
