@@ -1,7 +1,7 @@
 #include "card_face.h"
 
 #include "card_shape.h"
-#include "emblems.h"
+#include "court_figure.h"
 #include "lettering.h"
 #include "pip_layout.h"
 #include "suit.h"
@@ -9,6 +9,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 
 #include <array>
 
@@ -22,24 +23,29 @@ constexpr int Jack = 10, Queen = 11, King = 12, Ace = 13;
 constexpr double FieldLeft = 37.0, FieldRight = 74.0, FieldTop = 30.0, FieldBottom = 122.0;
 constexpr double PipSize = 17.0;
 
+// Every index starts at the same distance from the card's edges, whatever
+// its width; the small suit sign stands under it, flush with it.
+constexpr double IndexLeft = 5.0, IndexTop = 6.0;
+constexpr double IndexPipSize = 12.0;
+
 // The court cards' picture frame.
 const QRectF Panel(25.5, 25.5, 60.0, 101.0);
 
-void DrawCentred(QPainter& painter, const QString& text, const QFont& font, QPointF centre) {
-  QPainterPath path;
-  path.addText(0, 0, font, text);
-  const QRectF box = path.boundingRect();
-  painter.drawPath(path.translated(centre - box.center()));
-}
-
 void DrawIndex(QPainter& painter, Suit suit, const QString& label) {
-  QFont font = Lettering(23);
-  // "10" is squeezed so it stays inside the index column.
-  if (label.size() > 1) font.setLetterSpacing(QFont::AbsoluteSpacing, -2.0);
+  QPainterPath text;
+  text.addText(0, 0, Lettering(23), label);
+  // Condensed, as playing-card indices are, so "10" and "W" keep clear of the picture.
+  text = QTransform::fromScale(0.86, 1.0).map(text);
+  const QRectF box = text.boundingRect();
+  text.translate(IndexLeft - box.left(), IndexTop - box.top());
   painter.setPen(Qt::NoPen);
   painter.setBrush(SuitColour(suit));
-  DrawCentred(painter, label, font, QPointF(14.0, 15.0));
-  DrawPip(painter, suit, QPointF(14.0, 36.5), 12.0);
+  painter.drawPath(text);
+  // 6 and 9 are underlined, so that a corner seen upside down still tells them apart.
+  if (label == QStringLiteral("6") || label == QStringLiteral("9")) {
+    painter.drawRect(QRectF(IndexLeft, IndexTop + box.height() + 1.5, box.width(), 1.8));
+  }
+  DrawPip(painter, suit, QPointF(IndexLeft + IndexPipSize / 2, 36.5), IndexPipSize);
 }
 
 void DrawPips(QPainter& painter, Suit suit, int pips) {
@@ -50,43 +56,38 @@ void DrawPips(QPainter& painter, Suit suit, int pips) {
   }
 }
 
-void DrawPanel(QPainter& painter, Suit suit) {
-  QLinearGradient tint(0, Panel.top(), 0, Panel.bottom());
-  if (suit == Suit::Hearts) {
-    tint.setColorAt(0.0, QColor(255, 240, 232));
-    tint.setColorAt(1.0, QColor(246, 212, 200));
-  } else {
-    tint.setColorAt(0.0, QColor(236, 240, 250));
-    tint.setColorAt(1.0, QColor(206, 214, 234));
-  }
-  painter.setPen(QPen(SuitColour(suit), 1.4));
-  painter.setBrush(tint);
-  painter.drawRoundedRect(Panel, 4, 4);
+void DrawCourt(QPainter& painter, Suit suit, int rank) {
+  // A flat tint, so the two halves of the figure sit on the same ground.
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(suit == Suit::Hearts ? QColor(255, 240, 228) : QColor(234, 240, 252));
+  painter.drawRect(Panel);
   painter.setPen(QPen(QColor(205, 150, 40), 1.0));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRoundedRect(Panel.adjusted(3, 3, -3, -3), 2.5, 2.5);
+  painter.drawRect(Panel.adjusted(2.5, 2.5, -2.5, -2.5));
+  DrawCourtFigure(painter, suit, rank == King ? Court::King : rank == Queen ? Court::Queen : Court::Jack,
+                  Panel.adjusted(0.5, 0.5, -0.5, -0.5));
+  painter.setPen(QPen(SuitColour(suit), 1.4));
+  painter.drawRect(Panel);
 }
 
-void DrawCourt(QPainter& painter, Suit suit, int rank) {
-  DrawPanel(painter, suit);
-  painter.save();
-  painter.translate(Panel.center().x(), Panel.top() + 22);
-  painter.scale(1.3, 1.3);
-  if (rank == King) DrawCrown(painter, QPointF());
-  if (rank == Queen) DrawTiara(painter, QPointF());
-  if (rank == Jack) DrawSwords(painter, QPointF());
-  painter.restore();
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(SuitColour(suit));
-  DrawCentred(painter, RankLabels[rank - 1], Lettering(40), Panel.center() + QPointF(0, 8));
-  DrawPip(painter, suit, QPointF(Panel.center().x(), Panel.bottom() - 15), 15.0, true);
-}
-
+// One large pip, shaded from light to dark and engraved with a line inside
+// its edge.
 void DrawAce(QPainter& painter, Suit suit) {
-  DrawPanel(painter, suit);
-  DrawPip(painter, suit, Panel.center(), 50.0);
-  painter.setBrush(QColor(255, 255, 255));
-  DrawCentred(painter, QStringLiteral("A"), Lettering(19), Panel.center() + QPointF(0, suit == Suit::Hearts ? -3 : -4));
+  constexpr double Size = 58.0;
+  const QPointF centre(CardWidth / 2.0, CardHeight / 2.0);
+  const QPainterPath shape = QTransform().translate(centre.x(), centre.y()).scale(Size, Size).map(SuitShape(suit));
+  QLinearGradient shade(0, centre.y() - Size / 2, 0, centre.y() + Size / 2);
+  const QColor colour = SuitColour(suit);
+  shade.setColorAt(0.0, suit == Suit::Hearts ? colour.lighter(125) : QColor(84, 86, 100));
+  shade.setColorAt(1.0, colour.darker(140));
+  painter.setPen(QPen(colour.darker(160), 1.0));
+  painter.setBrush(shade);
+  painter.drawPath(shape);
+  const QPainterPath inner =
+      QTransform().translate(centre.x(), centre.y() - 1.0).scale(Size * 0.84, Size * 0.84).map(SuitShape(suit));
+  painter.setPen(QPen(QColor(255, 255, 255, 150), 1.1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(inner);
 }
 
 }  // namespace

@@ -18,15 +18,18 @@ QPainterPath Heart() {
   return path;
 }
 
+// Built large and scaled down: joining paths flattens their curves into
+// straight pieces, too coarse at one unit to show on a large pip.
 QPainterPath Spade() {
-  QPainterPath body = QTransform().translate(0.0, -0.08).scale(1.0, -0.9).map(Heart());
+  constexpr double Large = 1000.0;
+  QPainterPath body = QTransform().scale(Large, Large).translate(0.0, -0.08).scale(1.0, -0.9).map(Heart());
   QPainterPath stem;
   stem.moveTo(-0.03, 0.1);
   stem.quadTo(-0.02, 0.36, -0.2, 0.5);
   stem.lineTo(0.2, 0.5);
   stem.quadTo(0.02, 0.36, 0.03, 0.1);
   stem.closeSubpath();
-  return body.united(stem);
+  return QTransform().scale(1 / Large, 1 / Large).map(body.united(QTransform().scale(Large, Large).map(stem)));
 }
 
 }  // namespace

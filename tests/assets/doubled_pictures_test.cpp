@@ -23,7 +23,7 @@ std::vector<TPair> Pairs() {
   for (const char* name : {"background", "card_back", "banner", "fonderka", "magazine"})
     pairs.push_back({PicturePath(std::string(name) + ".bmp"), PicturePath(std::string(name) + "@2x.bmp")});
   for (int number = 1; number <= 26; ++number)
-    pairs.push_back({CardFacePath(number), KartyDir + "/" + std::to_string(number) + "@2x.bmp"});
+    pairs.push_back({CardFacePath(number), CardFacePath(number, 2)});
   return pairs;
 }
 
