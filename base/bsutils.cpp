@@ -19,6 +19,9 @@ std::string AppDirOf(const std::string& executablePath) {
 }
 
 std::string AppDir() {
-  const std::unique_ptr<char, decltype(&std::free)> real(realpath("/proc/self/exe", nullptr), &std::free);
-  return real ? AppDirOf(real.get()) : std::string{};
+  static const std::string dir = [] {
+    const std::unique_ptr<char, decltype(&std::free)> real(realpath("/proc/self/exe", nullptr), &std::free);
+    return real ? AppDirOf(real.get()) : std::string{};
+  }();
+  return dir;
 }

@@ -11,6 +11,7 @@ std::string AddBackslash(const std::string& text);
 std::string AppDirOf(const std::string& executablePath);
 
 // AppDirOf the running executable's real path (symbolic links resolved, so a
-// link in bin/ still finds the assets beside the real file). Worked out anew
-// at every call.
+// link in bin/ still finds the assets beside the real file). Worked out at
+// the first call, which start-up makes, and kept: once the executable is
+// replaced or deleted (an upgrade, a rebuild) its path no longer resolves.
 std::string AppDir();

@@ -56,6 +56,14 @@ inline constexpr std::string_view FileUnreadableText = "nie można go odczytać"
 inline constexpr std::string_view NotABitmapText = "to nie jest poprawna bitmapa";
 inline constexpr std::string_view FileTruncatedText = "plik jest ucięty";
 inline constexpr std::string_view PictureTooLargeText = "obrazek jest za duży";
+inline constexpr std::string_view FolderUnreadableText = "nie można odczytać folderu, w którym leży";
+inline constexpr std::string_view IsAFolderText = "to jest folder, a nie plik";
+inline constexpr std::string_view NotARegularFileText = "to nie jest zwykły plik";
+inline constexpr std::string_view PaletteMissingText = "brak palety kolorów";
+
+// Why a sound does not open. The game only beeps; these are for whoever looks.
+inline constexpr std::string_view SoundTooLargeText = "dźwięk jest za duży";
+inline constexpr std::string_view SoundEmptyText = "dźwięk nie ma ani jednej próbki";
 
 // What a screen reader says of the main window's controls: a name, then what it does.
 struct TAccessibleText {
@@ -75,6 +83,12 @@ inline constexpr TAccessibleText MinimiseAccessible{"Minimalizuj", "Chowa grę n
 inline constexpr TAccessibleText CloseAccessible{"Zakończ", "Kończy grę."};
 inline constexpr TAccessibleText DealAccessible{"Rozdaj", "Rozdaje nowe karty; punkty zostają."};
 inline constexpr TAccessibleText ResultsAccessible{"Wyniki", "Pokazuje albo chowa punkty obu stron."};
+
+// Said on the terminal when the screen named cannot be opened; the name stands between the two.
+inline constexpr std::string_view DisplayUnavailableBefore = "wojna: nie można otworzyć ekranu „";
+inline constexpr std::string_view DisplayUnavailableAfter = "”; sprawdź zmienną DISPLAY albo uruchom grę przez: xvfb-run ./run";
+// Said on the terminal when QT_SCALE_FACTOR holds no positive number; its value follows.
+inline constexpr std::string_view ScaleFactorIgnoredText = "wojna: pomijam QT_SCALE_FACTOR, bo to nie jest liczba dodatnia: ";
 
 // Said on the terminal when there is no screen to open the window on.
 inline constexpr std::string_view NoDisplayText =

@@ -1,15 +1,8 @@
 // Loads card faces from their bitmap files into the two face-up card pictures.
 #pragma once
 
-#include <QImage>
-#include <QString>
-
 #include "picture.h"
 #include "table/table.h"
-
-// Reads a Windows bitmap; throws std::runtime_error with a Polish message
-// naming the file and the reason when it cannot.
-QImage ReadBitmap(const QString& path);
 
 class TWidgetCardPictures : public TCardPictures {
  public:

@@ -2,9 +2,13 @@
 // help window, then the message loop until the program is told to end.
 #include <QApplication>
 #include <QIcon>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "base/bsutils.h"
 #include "form1.h"
 #include "form2.h"
 #include "model/texts.h"
@@ -28,6 +32,50 @@ void PreferX11() {
   if (Empty("QT_QPA_PLATFORM") && !Empty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+void PrintLine(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
+// Qt would make no window of a scale of zero or less and run on unseen.
+void DropBadScaleFactor() {
+  if (Empty("QT_SCALE_FACTOR")) return;
+  const char* value = std::getenv("QT_SCALE_FACTOR");
+  char* end = nullptr;
+  const double factor = std::strtod(value, &end);
+  if (end != value && *end == '\0' && std::isfinite(factor) && factor > 0) return;
+  PrintLine(std::string(ScaleFactorIgnoredText) + value);
+  unsetenv("QT_SCALE_FACTOR");
+}
+
+// While the application connects to the screen, Qt's messages are held back:
+// a screen that cannot be opened ends in a fatal one, which Qt follows with
+// an abort and English advice to reinstall. The game says it in one line and
+// ends with status 1 instead; otherwise the held messages go out afterwards.
+struct THeldMessage {
+  QtMsgType Type;
+  std::string Category;
+  QString Text;
+};
+std::vector<THeldMessage> HeldMessages;
+QtMessageHandler QtHandler = nullptr;
+
+void HoldDuringStart(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    const char* display = std::getenv(!Empty("WAYLAND_DISPLAY") && Empty("DISPLAY") ? "WAYLAND_DISPLAY" : "DISPLAY");
+    PrintLine(std::string(DisplayUnavailableBefore) + (display ? display : "") + std::string(DisplayUnavailableAfter));
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  HeldMessages.push_back({type, context.category ? context.category : "", text});
+}
+
+void ReleaseHeldMessages() {
+  qInstallMessageHandler(QtHandler);
+  for (const THeldMessage& message : HeldMessages) {
+    const QMessageLogContext context(nullptr, 0, nullptr, message.Category.c_str());
+    QtHandler(message.Type, context, message.Text);
+  }
+  HeldMessages.clear();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,8 +83,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(NoDisplayText.size()), NoDisplayText.data());
     return 1;
   }
+  AppDir();  // before anything can replace the executable
   PreferX11();
+  DropBadScaleFactor();
+  QtHandler = qInstallMessageHandler(HoldDuringStart);
   QApplication application(argc, argv);
+  ReleaseHeldMessages();
   QApplication::setApplicationName(QStringLiteral("wojna"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
 

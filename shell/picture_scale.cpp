@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <stdexcept>
 
-#include "card_pictures.h"
+#include "bitmap_reader.h"
 
 bool DoubledScreen() { return qApp->devicePixelRatio() > 1.0; }
 

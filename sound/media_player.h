@@ -26,6 +26,9 @@ public:
   std::string FileName;
   // A Play that starts at the end of the sound goes back to its beginning first.
   bool AutoRewind = true;
+  // The most bytes the next Open accepts, on disk or decoded: a larger file
+  // is no sound of this game and fails to open.
+  std::uint64_t SizeLimit = std::uint64_t{64} << 20;
 
   // Closes the open sound, playing or not, then opens FileName stopped at its
   // beginning. Throws EMCIDeviceError with the system's text; no sound is open

@@ -27,7 +27,7 @@ TSdlLibrary LoadSdlLibrary(const char* fileName) {
   Find(handle, sdl.QuitSubSystem, "SDL_QuitSubSystem");
   Find(handle, sdl.SetHint, "SDL_SetHint");
   Find(handle, sdl.GetError, "SDL_GetError");
-  Find(handle, sdl.RWFromFile, "SDL_RWFromFile");
+  Find(handle, sdl.RWFromFP, "SDL_RWFromFP");
   Find(handle, sdl.LoadWAV_RW, "SDL_LoadWAV_RW");
   Find(handle, sdl.FreeWAV, "SDL_FreeWAV");
   Find(handle, sdl.OpenAudioDevice, "SDL_OpenAudioDevice");

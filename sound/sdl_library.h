@@ -10,7 +10,7 @@ struct TSdlLibrary {
   decltype(&::SDL_QuitSubSystem) QuitSubSystem;
   decltype(&::SDL_SetHint) SetHint;
   decltype(&::SDL_GetError) GetError;
-  decltype(&::SDL_RWFromFile) RWFromFile;
+  decltype(&::SDL_RWFromFP) RWFromFP;
   decltype(&::SDL_LoadWAV_RW) LoadWAV_RW;
   decltype(&::SDL_FreeWAV) FreeWAV;
   decltype(&::SDL_OpenAudioDevice) OpenAudioDevice;

@@ -37,26 +37,20 @@ private:
 
 }  // namespace
 
-void TSdlMediaPlayer::TWavFree::operator()(Uint8* samples) const { Sdl().FreeWAV(samples); }
-
 TSdlMediaPlayer::~TSdlMediaPlayer() {
   if (device != 0) Sdl().CloseAudioDevice(device);
-  samples.reset();
+  sound.reset();
   if (audioReady) Sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void TSdlMediaPlayer::Open() {
   CloseSound();
-  SDL_AudioSpec spec{};
-  Uint8* buffer = nullptr;
-  Uint32 length = 0;
-  if (Sdl().LoadWAV_RW(Sdl().RWFromFile(FileName.c_str(), "rb"), 1, &spec, &buffer, &length) == nullptr) ThrowSdlError();
-  TWavBuffer loaded(buffer);
-  EnsureDevice(spec);
+  std::shared_ptr<const TDecodedSound> loaded = cache.Load(FileName, SizeLimit);
+  EnsureDevice(loaded->Spec);
 
   TDeviceLock lock(device);
-  samples = std::move(loaded);
-  frames = length / frameSize;
+  sound = std::move(loaded);
+  frames = sound->Frames;
   position = 0;
   playing = false;
   soundOpen = true;
@@ -115,7 +109,7 @@ void TSdlMediaPlayer::Fill(Uint8* stream, int len) {
   const Uint32 room = static_cast<Uint32>(len) / frameSize;
   if (playing) {
     const Uint32 count = std::min(room, frames - position);
-    const Uint8* source = samples.get() + std::size_t{position} * frameSize;
+    const Uint8* source = sound->Samples + std::size_t{position} * frameSize;
     Uint32 done = 0;
     for (; done < count && fadeInDone < fadeFrames; ++done, ++fadeInDone) {
       const int volume = static_cast<int>(SDL_MIX_MAXVOLUME * fadeInDone / fadeFrames);
@@ -184,7 +178,7 @@ void TSdlMediaPlayer::CloseSound() {
   BeginTail();
   playing = false;
   soundOpen = false;
-  samples.reset();
+  sound.reset();
   frames = 0;
   position = 0;
 }
@@ -199,6 +193,6 @@ void TSdlMediaPlayer::BeginTail() {
   if (!playing) return;
   tailFrames = std::min(fadeFrames, frames - position);
   tailDone = 0;
-  std::memcpy(tail.data(), samples.get() + std::size_t{position} * frameSize,
+  std::memcpy(tail.data(), sound->Samples + std::size_t{position} * frameSize,
               std::size_t{tailFrames} * frameSize);
 }

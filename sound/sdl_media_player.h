@@ -1,9 +1,11 @@
 // The media player on SDL's audio device. The sound stays decoded at the
 // file's own format and SDL converts it in small chunks for the device, so a
-// long music file costs no more memory than its WAV.
+// long music file costs no more memory than its WAV. Decoded sounds are kept
+// while their files are unchanged: reopening one reads nothing.
 #pragma once
 
 #include "sound/media_player.h"
+#include "sound/sound_cache.h"
 
 #include <SDL.h>
 
@@ -24,11 +26,6 @@ public:
   TMPModes Mode() const override;
 
 private:
-  struct TWavFree {
-    void operator()(Uint8* samples) const;
-  };
-  using TWavBuffer = std::unique_ptr<Uint8, TWavFree>;
-
   static void SDLCALL Feed(void* self, Uint8* stream, int len);
   void Fill(Uint8* stream, int len);
   void EnsureDevice(const SDL_AudioSpec& spec);
@@ -42,10 +39,12 @@ private:
   SDL_AudioSpec deviceSpec{};
   Uint32 frameSize = 0;
   Uint32 fadeFrames = 0;
+  // The music and the nine fighting sounds fit in this with room to spare.
+  TSoundCache cache{std::uint64_t{96} << 20};
 
   // Shared with the audio thread: changed only under SDL_LockAudioDevice.
   bool soundOpen = false;
-  TWavBuffer samples;
+  std::shared_ptr<const TDecodedSound> sound;
   Uint32 frames = 0;
   Uint32 position = 0;  // frames handed to the device so far
   bool playing = false;

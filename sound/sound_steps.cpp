@@ -2,6 +2,16 @@
 
 #include <utility>
 
+namespace {
+
+// Well above the sounds the game ships (the music is a few MB, a fighting
+// sound well under one): anything larger is no sound of this game, and would
+// hold the window while it is read.
+constexpr std::uint64_t MusicLimit = std::uint64_t{64} << 20;
+constexpr std::uint64_t FightingSoundLimit = std::uint64_t{8} << 20;
+
+}  // namespace
+
 TSoundSteps::TSoundSteps(TMediaPlayer& player, std::function<std::string()> appDir,
                          std::function<void()> beep, std::function<std::uint32_t()> clockMs)
     : player(player), appDir(std::move(appDir)), beep(std::move(beep)), clockMs(std::move(clockMs)) {}
@@ -25,6 +35,7 @@ void TSoundSteps::DuelSound() {
     const int number = std::uniform_int_distribution<int>(0, 8)(random) + 1;
     player.FileName = appDir() + "sound/" + std::to_string(number) + ".wav";
     musicOpen = false;
+    player.SizeLimit = FightingSoundLimit;
     player.Open();
     player.Play();
   } catch (const EMCIDeviceError&) {
@@ -57,6 +68,7 @@ void TSoundSteps::StopAtClose() {
 
 void TSoundSteps::OpenMusic() {
   player.FileName = MusicFile();
+  player.SizeLimit = MusicLimit;
   // Open closes what was open even when it fails.
   musicOpen = false;
   player.Open();

@@ -1,5 +1,6 @@
-// sound_bench [appDir]: how exactly a stopped sound resumes and how quickly a
-// duel's fighting sound starts, on the real player without a sound card.
+// sound_bench [appDir]: how exactly a stopped sound resumes, how quickly a
+// duel's fighting sound starts and how quickly the music comes back after it,
+// on the real player without a sound card.
 // appDir holds sound/ as the game's build makes it (the build tree by default).
 #include "sound/sdl_media_player.h"
 #include "sound/sound_steps.h"
@@ -10,6 +11,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -113,10 +116,54 @@ void DuelStart(const std::string& appDir) {
   if (beeps != 0) std::printf("beeps: %d\n", beeps);
 }
 
+// Takes the file out of the page cache, as after a reboot or a long while.
+void DropFromPageCache(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY);
+  if (fd < 0) return;
+  posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  close(fd);
+}
+
+// From the end of a fighting sound to the first music sample handed to the
+// device again: the music step runs at once, as the first tick after the end
+// would. Cold: the music file out of the page cache first.
+void MusicResume(const std::string& appDir) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  TSdlMediaPlayer player;
+  int beeps = 0;
+  TSoundSteps steps(player, [&] { return appDir; }, [&] { ++beeps; }, [] { return std::uint32_t{7}; });
+  steps.MusicStart();
+  if (beeps != 0) return;
+  std::this_thread::sleep_for(200ms);
+  for (const bool cold : {true, false}) {
+    std::vector<double> calls;
+    std::vector<double> resumes;
+    for (int trial = 0; trial < 8; ++trial) {
+      steps.DuelSound();
+      if (cold) DropFromPageCache(appDir + "sound/music.wav");
+      const auto started = TClock::now();
+      while (player.Mode() == TMPModes::Playing && TClock::now() - started < 5s) std::this_thread::sleep_for(50us);
+      const auto ended = TClock::now();
+      steps.MusicStep();
+      calls.push_back(Ms(TClock::now() - ended));
+      while (player.Position() <= steps.MusicPosition && TClock::now() - ended < 5s)
+        std::this_thread::sleep_for(50us);
+      resumes.push_back(Ms(TClock::now() - ended));
+      std::this_thread::sleep_for(100ms);
+    }
+    const char* which = cold ? "cold (music out of the page cache)" : "warm";
+    PrintFigures((std::string("MusicStep() call after a fighting sound, ") + which + ", ms").c_str(), calls);
+    PrintFigures((std::string("fighting sound end to first music sample, ") + which + ", ms").c_str(), resumes);
+  }
+  std::printf("resident memory with the music open: %.1f MB\n", ResidentKb() / 1024.0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   ResumeError();
-  DuelStart(argc > 1 ? std::string(argv[1]) + "/" : WOJNA_RUNTIME_DIR "/");
+  const std::string appDir = argc > 1 ? std::string(argv[1]) + "/" : WOJNA_RUNTIME_DIR "/";
+  DuelStart(appDir);
+  MusicResume(appDir);
   return 0;
 }

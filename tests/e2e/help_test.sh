@@ -71,11 +71,12 @@ if [ -n "$WM" ]; then
   wait_until 10 "the help mark did not show the help window after its close box" shown "$help"
   echo "ok: the close box hides the help window, and \"?\" shows it again"
   # Closing the main window ends the game, the help window shown or not.
-  close_window
+  status=0
+  close_game 5 || status=$?
 else
   click $((632 + 8)) $((59 + 8))
+  status=0
+  wait_for_exit 5 || status=$?
 fi
-status=0
-wait_for_exit 5 || status=$?
 [ "$status" = 0 ] || fail "the game ended with status $status"
 echo "ok: the game ends with the help window shown"

@@ -24,8 +24,7 @@ shot "$shots/results.png"
 expect_pixel "$shots/results.png" 308 446 "128,0,0" "Wyniki shows the results panel"
 expect_pixel "$shots/results.png" 393 425 "255,255,0" "the player's score field is shown"
 
-close_window
 status=0
-wait_for_exit 5 || status=$?
+close_game 5 || status=$?
 [ "$status" = 0 ] || fail "the game ended with status $status"
 echo "ok: closing through the window manager ends the game"

@@ -80,6 +80,39 @@ close_window() {
   xdotool key alt+F4
 }
 
+# message_boxes -> the ids of the game's shown message boxes, one a line.
+message_boxes() {
+  xdotool search --onlyvisible --name '^(Trebolanda|Informacja)$' 2>/dev/null | grep -vx "$WIN" || true
+}
+
+# close_game N: closes the game through the window manager and waits up to N
+# seconds for it to end; returns its exit status. One Alt+F4 is not enough:
+# a message box blocks every close request to the window under it, and a key
+# sent just as a box comes goes to the box and closes that instead. So the
+# request goes again each second while no box is shown. Without a window
+# manager no close request can come at all: one that has ended is started
+# again, and said so.
+close_game() {
+  local i
+  for i in $(seq 0 $(($1 * 10 - 1))); do
+    if ! kill -0 "$GAME" 2>/dev/null; then
+      wait "$GAME"
+      return $?
+    fi
+    if [ $((i % 10)) = 0 ] && [ -z "$(message_boxes)" ]; then
+      if [ -n "${WM:-}" ] && ! kill -0 "$WM" 2>/dev/null; then
+        echo "note: the window manager had ended; started again" >&2
+        WM_STARTED=
+        start_window_manager
+      fi
+      close_window || true
+    fi
+    sleep 0.1
+  done
+  [ -z "$(message_boxes)" ] || fail "the game did not end within $1 s: a message box is shown"
+  fail "the game did not end within $1 s of the close requests"
+}
+
 # Waits up to N seconds for the game to end; prints its exit status.
 wait_for_exit() {
   for _ in $(seq 1 $(($1 * 10))); do

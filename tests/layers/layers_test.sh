@@ -1,18 +1,19 @@
 #!/bin/bash
 # Checks every #include of the game's code against its layers: model, table
-# and sound and base below the shell, nothing below the shell with Qt, the
+# and sound below the shell, base below them all, nothing below the shell with Qt, the
 # asset programs with plain C++ and Qt GUI only.
 # Usage: layers_test.sh SOURCE_ROOT QT_WIDGETS_HEADERS
 set -euo pipefail
 root=$1
 widgets=$2
 
-# The layers each folder may include, besides its own.
+# The layers each folder may include, besides its own; base is plain C++
+# that every layer may use, and the model holds every text, the sound's too.
 declare -A may=(
   [base]=""
-  [model]=""
-  [table]="model"
-  [sound]=""
+  [model]="base"
+  [table]="base model"
+  [sound]="base model"
   [assets]="base"
   [shell]="base model table sound"
 )

@@ -88,11 +88,13 @@ inline int BitsPerPixel(TBmpLayout layout) {
 }
 
 // A whole face in this layout. With claimWidth and claimHeight the header
-// states another size than the pixels that follow it.
-inline std::string BmpBytes(TBmpLayout layout, int width, int height, int claimWidth = 0, int claimHeight = 0) {
+// states another size than the pixels that follow it; without its palette an
+// indexed face has the pixels right after the header.
+inline std::string BmpBytes(TBmpLayout layout, int width, int height, int claimWidth = 0, int claimHeight = 0,
+                            bool withPalette = true) {
   using namespace bmp_detail;
   const int bits = BitsPerPixel(layout);
-  const int paletteSize = bits <= 8 ? 2 : 0;
+  const int paletteSize = bits <= 8 && withPalette ? 2 : 0;
   const std::string pixels = Pixels(layout, width, height);
   const std::uint32_t offset = 14 + 40 + 4 * paletteSize;
   std::string out = "BM";

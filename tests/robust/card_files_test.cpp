@@ -2,14 +2,16 @@
 // sees the error box (or the face, when it can be read) and plays on.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QImage>
+#include <QImageReader>
 
 #include "bmp_variants.h"
 #include "base/bsutils.h"
-#include "card_pictures.h"
+#include "bitmap_reader.h"
 #include "model/texts.h"
 #include "texts_qt.h"
 #include "dialog_watch.h"
@@ -61,7 +63,25 @@ const TCardCase CardCases[] = {
        fs::remove(Face(PlayerFace));
        fs::create_directory(Face(PlayerFace));
      },
-     {{PlayerFace, FileUnreadableText}}},
+     {{PlayerFace, IsAFolderText}}},
+    {"a FIFO named 7.bmp",
+     [] {
+       fs::remove(Face(PlayerFace));
+       ASSERT_EQ(mkfifo(Face(PlayerFace).c_str(), 0644), 0);
+     },
+     {{PlayerFace, NotARegularFileText}}},
+    {"a link to a device",
+     [] {
+       fs::remove(Face(PlayerFace));
+       fs::create_symlink("/dev/zero", Face(PlayerFace));
+     },
+     {{PlayerFace, NotARegularFileText}}},
+    {"8-bit face without its palette",
+     [] { WriteFile(Face(PlayerFace), BmpBytes(TBmpLayout::Bits8, 111, 152, 0, 0, false)); },
+     {{PlayerFace, PaletteMissingText}}},
+    {"1-bit face without its palette",
+     [] { WriteFile(Face(PlayerFace), BmpBytes(TBmpLayout::Bits1, 111, 152, 0, 0, false)); },
+     {{PlayerFace, PaletteMissingText}}},
 };
 
 class CardFileTest : public TWindowGameTest, public ::testing::WithParamInterface<TCardCase> {};
@@ -139,15 +159,27 @@ TEST(ReadBitmapTest, RunLengthCodesEndingEarlyLeaveTheRestInTheFirstColour) {
   for (int y : {0, 75, 150}) EXPECT_EQ(image.pixelIndex(50, y), 0) << "row " << y;
 }
 
-// A face without read permission. Root reads every file whatever its mode, so
-// as root the reading is tried in a child that has become nobody.
-TEST(ReadBitmapTest, AFaceWithoutReadPermissionIsNamedUnreadable) {
+// What cannot be read for want of permission, named for what it is. Root
+// reads every file whatever its mode, so as root the reading is tried in a
+// child that has become nobody.
+struct TPermissionCase {
+  const char* Name;
+  fs::perms Face;
+  fs::perms Folder;
+  std::string_view Reason;
+  friend void PrintTo(const TPermissionCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class PermissionTest : public ::testing::TestWithParam<TPermissionCase> {};
+
+TEST_P(PermissionTest, NamesTheReason) {
   const fs::path folder = fs::temp_directory_path() / "wojna-unreadable";
   fs::create_directories(folder);
   fs::permissions(folder, fs::perms::all);
   const fs::path face = folder / "7.bmp";
   WriteFile(face, BmpBytes(TBmpLayout::Bits24, 111, 152));
-  fs::permissions(face, fs::perms::none);
+  fs::permissions(face, GetParam().Face);
+  fs::permissions(folder, GetParam().Folder);
   const auto read = [&face]() -> std::string {
     try {
       ReadBitmap(QString::fromStdString(face.string()));
@@ -157,7 +189,7 @@ TEST(ReadBitmapTest, AFaceWithoutReadPermissionIsNamedUnreadable) {
     }
   };
   const std::string expected =
-      (Q(CardLoadErrorText) + QString::fromStdString(face.string()) + ": " + Q(FileUnreadableText)).toStdString();
+      (Q(CardLoadErrorText) + QString::fromStdString(face.string()) + ": " + Q(GetParam().Reason)).toStdString();
   if (geteuid() != 0) {
     EXPECT_EQ(read(), expected);
   } else {
@@ -170,9 +202,33 @@ TEST(ReadBitmapTest, AFaceWithoutReadPermissionIsNamedUnreadable) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 2) << "could not become nobody";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "as nobody the face did not read as unreadable";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "as nobody the face did not read as: " << expected;
   }
+  fs::permissions(folder, fs::perms::all);
   fs::remove_all(folder);
+}
+
+const TPermissionCase PermissionCases[] = {
+    {"face without read permission", fs::perms::none, fs::perms::all, FileUnreadableText},
+    // Every face is there; the folder only hides them.
+    {"folder without permissions", fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all,
+     fs::perms::none, FolderUnreadableText},
+};
+
+INSTANTIATE_TEST_SUITE_P(Permissions, PermissionTest, ::testing::ValuesIn(PermissionCases),
+                         [](const auto& info) { return TestName(info.param.Name); });
+
+// QT_IMAGEIO_MAXALLOC=0 is Qt's way of saying "no limit": faces still read.
+TEST(ReadBitmapTest, NoAllocationLimitMeansNone) {
+  const int limit = QImageReader::allocationLimit();
+  QImageReader::setAllocationLimit(0);
+  const fs::path path = fs::temp_directory_path() / "wojna-no-limit.bmp";
+  WriteFile(path, BmpBytes(TBmpLayout::Bits24, 111, 152));
+  QImage image;
+  EXPECT_NO_THROW(image = ReadBitmap(QString::fromStdString(path.string())));
+  EXPECT_EQ(image.size(), QSize(111, 152));
+  fs::remove(path);
+  QImageReader::setAllocationLimit(limit);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #!/bin/bash
 # The real game installed where people put things: under a path with spaces
 # and Polish letters and started from another working directory, started
-# through a symbolic link, and with its card faces gone and no sound card.
-# Each time a duel is played to its end and the window closes cleanly.
+# through a symbolic link, with its card faces gone and no sound card, with
+# its executable replaced while it runs and with a scale factor of 0. Each
+# time a duel is played to its end and the window closes cleanly. And a
+# display that is gone: one line of the game's own, status 1.
 # Usage: install_test.sh WOJNA X11_HELPERS   (under an X server)
 set -eu
 wojna=$(realpath "$1")
@@ -51,9 +53,8 @@ play_duel() {
 }
 
 finish() {
-  close_window
   status=0
-  wait_for_exit 5 || status=$?
+  close_game 5 || status=$?
   [ "$status" = 0 ] || fail "the game ended with status $status"
 }
 
@@ -88,3 +89,33 @@ rm -r "$bare/karty"
   finish
 )
 echo "ok: without card faces and without a sound card, the error box twice and play goes on"
+
+swapped="$root/swapped"
+install "$swapped"
+(
+  start_game "$swapped/wojna"
+  # What an upgrade or a rebuild does: a new file renamed over the running one.
+  cp "$wojna" "$swapped/wojna.new"
+  mv "$swapped/wojna.new" "$swapped/wojna"
+  play_duel 0
+  finish
+)
+echo "ok: the executable replaced while the game runs, the faces still found"
+
+(
+  start_game env QT_SCALE_FACTOR=0 "$odd/wojna" 2>"$root/scale.err"
+  play_duel 0
+  finish
+)
+lines=$(grep -c '^wojna: pomijam QT_SCALE_FACTOR, bo to nie jest liczba dodatnia: 0$' "$root/scale.err" || true)
+[ "$lines" = 1 ] || fail "QT_SCALE_FACTOR=0: $lines lines saying it is ignored: $(cat "$root/scale.err")"
+echo "ok: QT_SCALE_FACTOR=0 ignored with one line, the window shown"
+
+dead=:$((900 + RANDOM % 90))
+[ ! -e "/tmp/.X11-unix/X${dead#:}" ] || fail "display $dead is not dead"
+status=0
+said=$(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$dead" "$wojna" 2>&1 >/dev/null) || status=$?
+[ "$status" = 1 ] || fail "with display $dead gone the game ended with status $status: $said"
+[ "$said" = "wojna: nie można otworzyć ekranu „$dead”; sprawdź zmienną DISPLAY albo uruchom grę przez: xvfb-run ./run" ] ||
+  fail "with display $dead gone the game said: $said"
+echo "ok: a display that is gone: one line of the game's own and status 1"

@@ -4,8 +4,12 @@
 // fake player); here the real player meets the real files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdlib>
 
+#include "wait_for.h"
 #include "wav_variants.h"
 #include "window_game.h"
 
@@ -14,6 +18,31 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path Music() { return Beside("sound") / "music.wav"; }
+fs::path FightingSound(int number) { return Beside("sound") / (std::to_string(number) + ".wav"); }
+
+void MakeFifo(const fs::path& path) {
+  fs::remove(path);
+  ASSERT_EQ(mkfifo(path.c_str(), 0644), 0) << path;
+}
+
+// A WAV header for a GB of samples, holes on disk: a valid file far too big for a game sound.
+void WriteVastWav(const fs::path& path) {
+  const std::string header = WavBytes(TWavSamples::Signed16, 2, 44100, 0);
+  std::string vast = header;
+  const std::uint32_t data = 1u << 30;
+  for (int i = 0; i < 4; ++i) vast[header.size() - 4 + i] = static_cast<char>(data >> (8 * i));
+  WriteFile(path, vast);
+  fs::resize_file(path, vast.size() + data);
+}
+
+long ResidentMb() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  long kb = 0;
+  while (status >> key)
+    if (key == "VmRSS:" && status >> kb) break;
+  return kb / 1024;
+}
 
 struct TSoundCase {
   const char* Name;
@@ -41,6 +70,16 @@ const TSoundCase SoundCases[] = {
      TMPModes::Playing},
     {"float samples", [] { WriteFile(Music(), WavBytes(TWavSamples::Float32, 2, 44100)); },
      TMPModes::Playing},
+    {"music a FIFO", [] { MakeFifo(Music()); }, TMPModes::NotReady},
+    {"music a folder",
+     [] {
+       fs::remove(Music());
+       fs::create_directory(Music());
+     },
+     TMPModes::NotReady},
+    {"music a 1 GB WAV", [] { WriteVastWav(Music()); }, TMPModes::NotReady},
+    {"music with no samples", [] { WriteFile(Music(), WavBytes(TWavSamples::Signed16, 2, 44100, 0)); },
+     TMPModes::NotReady},
     // The disk driver writes the sound to a file; one that cannot be made is a device that will not open.
     {"no sound device", [] {}, TMPModes::NotReady, "disk", "/nonexistent/wojna/sound.raw"},
 };
@@ -61,8 +100,15 @@ class SoundFileTest : public TWindowGameTest, public ::testing::WithParamInterfa
 
 TEST_P(SoundFileTest, PlaysOrBeepsAndPlayGoesOn) {
   GetParam().Break();
+  const long residentBefore = ResidentMb();
+  const auto clicked = std::chrono::steady_clock::now();
   DealHands({7, 20, 21}, {2, 15, 16});
+  // A generous bound: what it catches is a deal that waits on the file for good.
+  EXPECT_LT(std::chrono::steady_clock::now() - clicked, std::chrono::seconds(1)) << "the deal waited on the music";
+  EXPECT_LT(ResidentMb() - residentBefore, 64) << "the music was read into memory";
   EXPECT_EQ(form1.MediaPlayer1.Mode(), GetParam().AfterDeal);
+  if (GetParam().AfterDeal == TMPModes::NotReady)
+    EXPECT_TRUE(WaitFor([this] { return !form1.Timer1->isActive(); })) << "the resting table kept retrying the music";
   PlaceBoth();
   FightDuel();
   PlaceBoth();
@@ -74,17 +120,38 @@ TEST_P(SoundFileTest, PlaysOrBeepsAndPlayGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Music, SoundFileTest, ::testing::ValuesIn(SoundCases), [](const auto& info) { return TestName(info.param.Name); });
 
-// Without the fighting sounds the banner click closes the music and beeps;
-// the duel runs, and the end of its motion brings the music back.
-using FightingSoundTest = TWindowGameTest;
+// Fighting sounds that cannot play: the banner click closes the music and
+// beeps at once; the duel runs, and the end of its motion brings the music back.
+struct TFightingCase {
+  const char* Name;
+  std::function<void(const fs::path&)> Break;
+  friend void PrintTo(const TFightingCase& c, std::ostream* out) { *out << c.Name; }
+};
 
-TEST_F(FightingSoundTest, MissingOnesLetTheMusicComeBackAfterTheDuel) {
-  for (int n = 1; n <= 9; ++n) fs::remove(Beside("sound") / (std::to_string(n) + ".wav"));
+const TFightingCase FightingCases[] = {
+    {"missing", [](const fs::path& file) { fs::remove(file); }},
+    {"FIFOs", [](const fs::path& file) { MakeFifo(file); }},
+    {"no samples", [](const fs::path& file) { WriteFile(file, WavBytes(TWavSamples::Signed16, 2, 44100, 0)); }},
+    // 9 MB: within the music's limit, beyond a fighting sound's.
+    {"too large",
+     [](const fs::path& file) {
+       static const std::string large = WavBytes(TWavSamples::Float32, 2, 96000, 96000 * 12);
+       WriteFile(file, large);
+     }},
+};
+
+class FightingSoundTest : public TWindowGameTest, public ::testing::WithParamInterface<TFightingCase> {};
+
+TEST_P(FightingSoundTest, LetTheMusicComeBackAfterTheDuel) {
+  for (int n = 1; n <= 9; ++n) GetParam().Break(FightingSound(n));
   DealHands({7, 20, 21}, {2, 15, 16});
   PlaceBoth();
   FightDuel();
   EXPECT_EQ(form1.MediaPlayer1.Mode(), TMPModes::Playing);
   EXPECT_TRUE(ErrorBoxes.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Broken, FightingSoundTest, ::testing::ValuesIn(FightingCases),
+                         [](const auto& info) { return TestName(info.param.Name); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Music files in the WAV layouts a player's own file may come in: any rate,
-// any channel count, 8-bit, 16-bit or float samples. A quiet tone, one second.
+// any channel count, 8-bit, 16-bit or float samples. A quiet tone, one second
+// unless frames says otherwise.
 #pragma once
 
 #include <cmath>
@@ -10,10 +11,10 @@
 
 enum class TWavSamples { Unsigned8, Signed16, Float32 };
 
-inline std::string WavBytes(TWavSamples samples, int channels, int rate) {
+inline std::string WavBytes(TWavSamples samples, int channels, int rate, int frames = -1) {
   const int bytes = samples == TWavSamples::Unsigned8 ? 1 : samples == TWavSamples::Signed16 ? 2 : 4;
   std::string data;
-  for (int frame = 0; frame < rate; ++frame) {
+  for (int frame = 0; frame < (frames < 0 ? rate : frames); ++frame) {
     const double value = 0.1 * std::sin(2 * std::numbers::pi * 440 * frame / rate);
     for (int channel = 0; channel < channels; ++channel) {
       std::uint32_t word = 0;

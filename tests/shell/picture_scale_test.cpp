@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
+#include "bitmap_reader.h"
 #include "card_pictures.h"
 #include "picture_scale.h"
 

@@ -4,7 +4,7 @@
 
 #include <QTemporaryDir>
 
-#include "card_pictures.h"
+#include "bitmap_reader.h"
 #include "picture.h"
 
 namespace {

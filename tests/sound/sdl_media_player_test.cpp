@@ -6,11 +6,14 @@
 #include "tests/sound/wav_files.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -61,6 +64,38 @@ TEST(SdlMediaPlayer, ResumedPlayIsHeardFromTheStoredPositionWithoutClicks) {
   // The ramp stands at several thousand there: cut off or resumed without a
   // fade it would jump by that much.
   EXPECT_LT(LargestStepAfterTheFirstStart(heard), 500);
+}
+
+// A sound is decoded once and kept while its file keeps its size and time:
+// the same bytes rewritten as junk still open as the kept sound, since
+// nothing is read; a new time, or a new size, and the file is read again.
+TEST(SdlMediaPlayer, KeepsADecodedSoundWhileItsFileIsUnchanged) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  TTempDir dir;
+  TSdlMediaPlayer player;
+  player.FileName = dir.File("tone.wav");
+  const auto openedLengthMs = [&player] {
+    player.Open();
+    player.SetPosition(1'000'000);
+    return player.Position();
+  };
+  WriteWav(player.FileName, Tone(400));
+  EXPECT_NEAR(openedLengthMs(), 400, 2);
+
+  struct stat written {};
+  ASSERT_EQ(stat(player.FileName.c_str(), &written), 0);
+  const std::string junk(static_cast<std::size_t>(written.st_size), 'x');
+  std::ofstream(player.FileName, std::ios::binary | std::ios::trunc) << junk;
+  const timespec times[2] = {written.st_atim, written.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, player.FileName.c_str(), times, 0), 0);
+  EXPECT_NEAR(openedLengthMs(), 400, 2) << "the unchanged file was read again";
+
+  const timespec later[2] = {written.st_atim, {written.st_mtim.tv_sec + 1, written.st_mtim.tv_nsec}};
+  ASSERT_EQ(utimensat(AT_FDCWD, player.FileName.c_str(), later, 0), 0);
+  EXPECT_THROW(player.Open(), EMCIDeviceError) << "a file with a new time was not read again";
+
+  WriteWav(player.FileName, Tone(800));
+  EXPECT_NEAR(openedLengthMs(), 800, 2);
 }
 
 TEST(SdlMediaPlayer, NoDeviceFailsOpenAndADeviceFoundLaterIsUsedAtTheNextOpen) {

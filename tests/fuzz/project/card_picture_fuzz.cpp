@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "card_pictures.h"
+#include "bitmap_reader.h"
 
 namespace {
 

@@ -1,0 +1,55 @@
+#include "regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+TFileFault KindFault(const struct stat& info) {
+  if (S_ISREG(info.st_mode)) return TFileFault::None;
+  return S_ISDIR(info.st_mode) ? TFileFault::Folder : TFileFault::NotRegular;
+}
+
+}  // namespace
+
+TRegularFile::TRegularFile(const std::string& path) {
+  struct stat info {};
+  // The name is looked at before anything is opened: opening a device can
+  // already do something.
+  if (stat(path.c_str(), &info) != 0) {
+    // EACCES from stat: a folder on the way may not be searched, so the file
+    // may well be there.
+    Fault = errno == EACCES ? TFileFault::FolderUnreadable
+            : errno == ENOENT || errno == ENOTDIR ? TFileFault::Missing
+                                                  : TFileFault::Unreadable;
+    return;
+  }
+  if ((Fault = KindFault(info)) != TFileFault::None) return;
+  // Non-blocking: what is opened may have been swapped for a FIFO meanwhile.
+  fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    Fault = errno == ENOENT ? TFileFault::Missing : TFileFault::Unreadable;
+    return;
+  }
+  if (fstat(fd, &info) != 0) info.st_mode = 0;
+  if ((Fault = KindFault(info)) != TFileFault::None) {
+    close(fd);
+    fd = -1;
+    return;
+  }
+  Size = info.st_size;
+  ModifiedNs = std::int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec;
+}
+
+TRegularFile::~TRegularFile() {
+  if (fd >= 0) close(fd);
+}
+
+int TRegularFile::Release() {
+  const int released = fd;
+  fd = -1;
+  return released;
+}
