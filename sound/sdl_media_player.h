@@ -36,11 +36,15 @@ private:
   // Touched only by the caller's thread.
   bool audioReady = false;
   SDL_AudioDeviceID device = 0;
+  // The music and the nine fighting sounds fit in this with room to spare.
+  TSoundCache cache{std::uint64_t{96} << 20};
+
+  // Read by the audio thread too, without the lock: written only while the
+  // device is closed, before it is opened and unpaused, so the audio thread
+  // never sees them change. Keep it so.
   SDL_AudioSpec deviceSpec{};
   Uint32 frameSize = 0;
   Uint32 fadeFrames = 0;
-  // The music and the nine fighting sounds fit in this with room to spare.
-  TSoundCache cache{std::uint64_t{96} << 20};
 
   // Shared with the audio thread: changed only under SDL_LockAudioDevice.
   bool soundOpen = false;
