@@ -1,13 +1,13 @@
 #!/bin/bash
 # Every figure of the game in one run: start-up and memory against an empty
 # Qt window, CPU in its three states, instructions per tick of each motion,
-# and the soak's ticks per second. Nothing here passes or fails on time.
+# the sound's timing and the soak's ticks per second. Nothing here passes or fails on time.
 # Usage: bench/figures.sh [build dir] [soak seconds]
 set -eu
 here=$(dirname "$0")
 build=$(realpath "${1:-build}")
 soak=${2:-60}
-echo "== start-up to the first painted frame, resident memory (medians of 7)"
+echo "== start-up: first and complete frame, resident memory, against an empty window"
 "$here/startup/run.sh" "$build"
 "$here/startup/run.sh" "$build" 2
 echo
@@ -16,6 +16,9 @@ echo "== CPU of the game, % of one core"
 echo
 echo "== instructions per tick of each motion (callgrind)"
 "$here/motion/run.sh" "$build"
+echo
+echo "== sound: resume accuracy, click on the banner to the first fighting sample"
+"$build/bench/sound/sound_bench" "$build"
 echo
 echo "== soak of the model and the table under the sanitizers"
 "$here/soak/run.sh" "$build" "$soak"
