@@ -27,7 +27,9 @@ class TForm1 : public QWidget {
   QPushButton* Button1;
   QTimer* Timer1;
   // The timer's interval in ms while cards move; resting under a dialog, the
-  // table ticks at three times this. Tests set 0 to run the motions as fast
+  // table ticks at three times this. Each timer event is one step of a motion:
+  // a late tick delays the cards instead of making them jump, and the motion
+  // keeps every one of its positions. Tests set 0 to run the motions as fast
   // as they can.
   int TickInterval = 16;
   QWidget* Panel1;
