@@ -1,14 +1,14 @@
 #!/bin/bash
 # Every figure of the game in one run: start-up and memory against an empty
 # Qt window, CPU in its three states, instructions per tick of each motion,
-# the cost of making the sounds, and the soak's ticks per second. Nothing
-# here passes or fails on time.
+# the sound's timing, the cost of making the sounds, and the soak's ticks per
+# second. Nothing here passes or fails on time.
 # Usage: bench/figures.sh [build dir] [soak seconds]
 set -euo pipefail
 here=$(dirname "$0")
 build=$(realpath "${1:-build}")
 soak=${2:-60}
-echo "== start-up to the first painted frame, resident memory (medians of 7)"
+echo "== start-up: first and complete frame, resident memory, against an empty window"
 "$here/startup/run.sh" "$build"
 "$here/startup/run.sh" "$build" 2
 echo
@@ -20,6 +20,9 @@ echo "== instructions per tick of each motion (callgrind)"
 echo
 echo "== making the sounds at build time (make_sounds, 3 runs)"
 "$here/sound/render.sh" "$build"
+echo
+echo "== sound: resume accuracy, click on the banner to the first fighting sample"
+"$build/bench/sound/sound_bench" "$build"
 echo
 echo "== soak of the model and the table under the sanitizers"
 "$here/soak/run.sh" "$build" "$soak"

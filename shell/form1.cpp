@@ -9,7 +9,7 @@
 #include "form2.h"
 #include "model/clock.h"
 #include "model/texts.h"
-#include "picture_scale.h"
+#include "stored_pictures.h"
 #include "position.h"
 #include "base/region.h"
 #include "texts_qt.h"
@@ -22,9 +22,10 @@ const QColor Maroon(128, 0, 0);
 const QColor Red(255, 0, 0);
 const QColor Yellow(255, 255, 0);
 
+// The card back comes keyed once, at its size, and all eight share it.
 TPictureBox* CardPicture(QWidget* panel, TTablePoint place, const QImage& back, bool visible) {
   auto* picture = new TPictureBox(panel, QRect(place.Left, place.Top, 111, 152), TPictureBox::Stretch, TPictureBox::Transparent);
-  picture->SetPicture(back);
+  picture->SetReadyPicture(back);
   picture->setVisible(visible);
   return picture;
 }
@@ -44,6 +45,8 @@ TForm1::TForm1()
       Sound(MediaPlayer1, AppDir, &QApplication::beep, TimeOfDayMs),
       Table(Game, Person, CardPictures, AppDir) {
   Table.MusicStep = [this] { return Sound.MusicStep(); };
+  // Told on the audio thread; the tick it brings runs on this one.
+  MediaPlayer1.OnEnd = [this] { emit SoundEnded(); };
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle(Q(AppTitle));
   setFixedSize(816, 592);
@@ -79,8 +82,8 @@ void TForm1::BuildTable() {
 
   // Pictures first, bottom to top; every windowed control lies above them.
   Image9 = new TPictureBox(Panel1, QRect(1, 1, 799, 577), TPictureBox::Natural, TPictureBox::Opaque);
-  Image9->SetPicture(StoredPicture(QStringLiteral("background.bmp")));
-  const QImage back = StoredPicture(QStringLiteral("card_back.bmp"));
+  Image9->SetPicture(StoredPicture(QStringLiteral("background")));
+  const QImage back = StoredPicture(QStringLiteral("card_back"));
   Image6 = CardPicture(Panel1, ComputerSpot, back, false);
   Image5 = CardPicture(Panel1, PlayerSpot, back, false);
   Image1 = CardPicture(Panel1, PlayerDeck, back, true);
@@ -92,13 +95,13 @@ void TForm1::BuildTable() {
   Image3->SetClickable(false);
   Image4->SetClickable(false);
   Image10 = new TPictureBox(Panel1, QRect(610, 60, 16, 16), TPictureBox::Natural, TPictureBox::Opaque);
-  Image10->SetPicture(StoredPicture(QStringLiteral("minimise.bmp")));
+  Image10->SetPicture(StoredPicture(QStringLiteral("minimise")));
   Image10->setCursor(Qt::PointingHandCursor);
   Image11 = new TPictureBox(Panel1, QRect(634, 60, 16, 16), TPictureBox::Natural, TPictureBox::Opaque);
-  Image11->SetPicture(StoredPicture(QStringLiteral("close.bmp")));
+  Image11->SetPicture(StoredPicture(QStringLiteral("close")));
   Image11->setCursor(Qt::PointingHandCursor);
   Image12 = new TPictureBox(Panel1, QRect(292, 328, 240, 40), TPictureBox::Natural, TPictureBox::Opaque);
-  Image12->SetPicture(StoredPicture(QStringLiteral("banner.bmp")));
+  Image12->SetPicture(StoredPicture(QStringLiteral("banner")));
   Image12->setCursor(Qt::PointingHandCursor);
   Image12->hide();
 
@@ -152,6 +155,13 @@ void TForm1::BindEvents() {
   bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
   bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
   bind(Timer1, &QTimer::timeout, &TForm1::Timer1Timer);
+  // A resting table sleeps until its sound ends, then takes the tick that
+  // brings the music back, as the timer would have.
+  connect(this, &TForm1::SoundEnded, this, [this] {
+    if (!Table.Resting() || Timer1->isActive()) return;
+    Guarded([this] { Timer1Timer(); });
+    ShowTable();
+  }, Qt::QueuedConnection);
   bind(Image12, &TPictureBox::Clicked, &TForm1::Image12Click);
   bind(Image10, &TPictureBox::Clicked, &TForm1::Image10Click);
   bind(Image11, &TPictureBox::Clicked, &TForm1::Image11Click);
@@ -185,13 +195,17 @@ void TForm1::ShowTable() {
     Timer1->stop();
     return;
   }
-  // Resting, a tick only sees to the music: a third of the ticks still brings
-  // it back within 48 ms of a fighting sound's end. A running timer restarts on
-  // a new interval, so a click that sets cards moving gets its first tick at
-  // the normal pace, not after a slow one.
+  // A running timer restarts on a new interval, so a click that sets cards
+  // moving gets its first tick at the normal pace, not after a slow one.
   const int interval = Table.Resting() ? 3 * TickInterval : TickInterval;
   if (Timer1->interval() != interval) Timer1->setInterval(interval);
-  if (!Timer1->isActive()) Timer1->start();
+  // Resting, a tick only sees to the music, and the end of the sound brings
+  // that tick itself; under a dialog the slow ticks run on as they always did.
+  Sleeping = Table.Resting() && !Blocked;
+  if (Sleeping)
+    Timer1->stop();
+  else if (!Timer1->isActive())
+    Timer1->start();
 }
 
 void TForm1::Button1Click() {
@@ -223,7 +237,12 @@ void TForm1::Image10Click() {
 // Ends the program at once, without the close query.
 void TForm1::Image11Click() { QCoreApplication::exit(0); }
 
+// The help window is built when it is first asked for.
 void TForm1::StaticText9Click() {
+  if (!Form2) {
+    HelpWindow = std::make_unique<TForm2>();
+    Form2 = HelpWindow.get();
+  }
   PlaceOnFirstShow(Form2);
   if (Form2->isVisible()) return;
   Form2->showNormal();
@@ -233,6 +252,23 @@ void TForm1::StaticText9Click() {
 void TForm1::closeEvent(QCloseEvent* event) {
   Sound.StopAtClose();
   event->accept();
+}
+
+TForm1::~TForm1() {
+  if (Form2 == HelpWindow.get()) Form2 = nullptr;
+}
+
+// A modal dialog blocks the window: the table's ticks run under it as they
+// always did, so a sleeping timer wakes for as long as it is shown.
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::WindowBlocked) {
+    Blocked = true;
+    if (Sleeping) Timer1->start();
+    Sleeping = false;
+  } else if (event->type() == QEvent::WindowUnblocked) {
+    Blocked = false;
+  }
+  return QWidget::event(event);
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "card_pictures.h"
 #include "controls.h"
@@ -21,11 +22,15 @@ class TForm1 : public QWidget {
 
  public:
   TForm1();
+  ~TForm1() override;
 
   QPushButton* Button1;
   QTimer* Timer1;
-  // The timer's interval in ms while cards move; resting, the table ticks at
-  // three times this. Tests set 0 to run the motions as fast as they can.
+  // The timer's interval in ms while cards move; resting under a dialog, the
+  // table ticks at three times this. Each timer event is one step of a motion:
+  // a late tick delays the cards instead of making them jump, and the motion
+  // keeps every one of its positions. Tests set 0 to run the motions as fast
+  // as they can.
   int TickInterval = 16;
   QWidget* Panel1;
   TPictureBox* Image1;
@@ -68,7 +73,12 @@ class TForm1 : public QWidget {
   void Image11Click();
   void StaticText9Click();
 
+ signals:
+  // The media player played a sound to its end; emitted on its own thread.
+  void SoundEnded();
+
  protected:
+  bool event(QEvent* event) override;
   // The close query: never refuses.
   void closeEvent(QCloseEvent* event) override;
   // Restoring the window restores the help window minimised with it.
@@ -79,14 +89,17 @@ class TForm1 : public QWidget {
   void BuildResults();
   void BindEvents();
   // Brings the screen in line with the table after every command and tick,
-  // and lets the timer sleep while a tick would do nothing and slow down
-  // while it only runs the music step.
+  // and lets the timer sleep while a tick would do nothing or only run the
+  // music step.
   void ShowTable();
 
   TDialogPerson Person;
   TWidgetCardPictures CardPictures;
   TTable Table;
   bool HelpMinimised = false;
+  bool Blocked = false;   // a modal dialog is shown
+  bool Sleeping = false;  // the timer stopped only because the table rests
+  std::unique_ptr<class TForm2> HelpWindow;
 };
 
 extern TForm1* Form1;

@@ -5,7 +5,7 @@
 #include <QTextDocument>
 
 #include "model/texts.h"
-#include "picture_scale.h"
+#include "stored_pictures.h"
 #include "texts_qt.h"
 
 TForm2* Form2 = nullptr;
@@ -32,11 +32,11 @@ TForm2::TForm2() {
   setAttribute(Qt::WA_QuitOnClose, false);
 
   Image1 = new TPictureBox(this, QRect(0, 0, 129, 65), TPictureBox::Natural, TPictureBox::Opaque);
-  Image1->SetPicture(StoredPicture(QStringLiteral("fonderka.bmp")));
+  Image1->SetPicture(StoredPicture(QStringLiteral("fonderka")));
   Label1 = new TLabel(this, {136, 0}, Q(MagazineHeading), font(), palette().color(QPalette::Window),
                       palette().color(QPalette::WindowText));
   Image2 = new TPictureBox(this, QRect(136, 16, 129, 49), TPictureBox::Stretch, TPictureBox::Opaque);
-  Image2->SetPicture(StoredPicture(QStringLiteral("magazine.bmp")));
+  Image2->SetPicture(StoredPicture(QStringLiteral("magazine")));
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setGeometry(0, 72, 265, 297);

@@ -1,5 +1,6 @@
-// Start-up: the game state, the application, the main window, the hidden
-// help window, then the message loop until the program is told to end.
+// Start-up: the game state, the application, the main window, then the
+// message loop until the program is told to end. The help window is built
+// when it is first asked for.
 #include <QApplication>
 #include <QIcon>
 #include <cmath>
@@ -10,8 +11,8 @@
 
 #include "base/bsutils.h"
 #include "form1.h"
-#include "form2.h"
 #include "model/texts.h"
+#include "stored_pictures.h"
 #include "position.h"
 #include "texts_qt.h"
 
@@ -90,18 +91,15 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   ReleaseHeldMessages();
   QApplication::setApplicationName(QStringLiteral("wojna"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(StoredPicture(QStringLiteral("icon")))));
 
   TForm1 form1;
   Form1 = &form1;
-  TForm2 form2;
-  Form2 = &form2;
 
   PlaceOnFirstShow(Form1);
   Form1->show();
   Form1->Button1->setFocus();
   const int result = QApplication::exec();
-  Form2 = nullptr;
   Form1 = nullptr;
   return result;
 }

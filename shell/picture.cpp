@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "assets/pictures/picture_key.h"
+
 TPictureBox::TPictureBox(QWidget* parent, const QRect& place, TFit fit, TKey key)
     : QWidget(parent), Fit(fit), Key(key) {
   setGeometry(place);
@@ -16,21 +18,14 @@ void TPictureBox::SetPicture(const QImage& picture) {
     image = picture.scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     image.setDevicePixelRatio(ratio);
   }
-  if (Key == Transparent && !picture.isNull()) {
-    // The key comes from the bitmap as given: white for a two-colour one, else
-    // its bottom-left pixel. Exact matches vanish, after scaling too.
-    const QRgb keyColour =
-        picture.depth() == 1 ? qRgb(255, 255, 255) : picture.pixel(0, picture.height() - 1) | 0xFF000000u;
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-      for (int x = 0; x < image.width(); ++x)
-        if ((line[x] | 0xFF000000u) == keyColour) line[x] = 0;
-    }
-  }
-  Pixmap = QPixmap::fromImage(image);
+  // The key comes from the bitmap as given; exact matches vanish, after scaling too.
+  SetReadyPicture(Key == Transparent && !picture.isNull() ? LeaveOutKey(image, KeyColour(picture)) : ReadyToDraw(image));
+}
+
+void TPictureBox::SetReadyPicture(const QImage& picture) {
+  Picture = picture;
   // A picture that covers its whole control lets Qt skip painting what lies below.
-  setAttribute(Qt::WA_OpaquePaintEvent, Key == Opaque && Pixmap.deviceIndependentSize() == QSizeF(size()));
+  setAttribute(Qt::WA_OpaquePaintEvent, Key == Opaque && Picture.deviceIndependentSize() == QSizeF(size()));
   update();
 }
 
@@ -39,13 +34,13 @@ void TPictureBox::SetClickable(bool clickable) {
 }
 
 void TPictureBox::paintEvent(QPaintEvent* event) {
-  if (Pixmap.isNull()) return;
+  if (Picture.isNull()) return;
   QPainter painter(this);
   painter.setClipRegion(event->region());
   // A picture with more pixels than the screen gives it is shrunk smoothly;
   // one with fewer is enlarged pixel by pixel, which keeps its edges crisp.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, Pixmap.devicePixelRatio() > devicePixelRatioF());
-  painter.drawPixmap(0, 0, Pixmap);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, Picture.devicePixelRatio() > devicePixelRatioF());
+  painter.drawImage(0, 0, Picture);
 }
 
 void TPictureBox::mousePressEvent(QMouseEvent* event) {

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
 #include <QWidget>
 
 class TPictureBox : public QWidget {
@@ -20,6 +19,10 @@ class TPictureBox : public QWidget {
   TPictureBox(QWidget* parent, const QRect& place, TFit fit, TKey key);
 
   void SetPicture(const QImage& picture);
+  // A picture already as this control shows it: its key colour left out where
+  // the control has one, the control's size where it stretches. Shown as it
+  // is, shared, not copied.
+  void SetReadyPicture(const QImage& picture);
   // A disabled picture takes no mouse input; the click falls to what lies below.
   void SetClickable(bool clickable);
 
@@ -36,6 +39,6 @@ class TPictureBox : public QWidget {
  private:
   TFit Fit;
   TKey Key;
-  QPixmap Pixmap;
+  QImage Picture;  // ready to draw
   bool Pressed = false;
 };

@@ -14,18 +14,6 @@ QString DoubledPath(const QString& path) {
   return path.left(end) + QStringLiteral("@2x") + path.mid(end);
 }
 
-QImage StoredPicture(const QString& name) {
-  const QString path = QStringLiteral(":/pictures/") + name;
-  if (DoubledScreen()) {
-    QImage doubled(DoubledPath(path));  // null where none was drawn
-    if (!doubled.isNull()) {
-      doubled.setDevicePixelRatio(2.0);
-      return doubled;
-    }
-  }
-  return QImage(path);
-}
-
 QImage SharperPicture(const QImage& picture, const QString& path) {
   if (!DoubledScreen()) return picture;
   try {

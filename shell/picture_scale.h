@@ -11,9 +11,6 @@ bool DoubledScreen();
 // "karty/5.bmp" -> "karty/5@2x.bmp"
 QString DoubledPath(const QString& path);
 
-// A picture compiled into the game, by file name: the doubled one where it helps.
-QImage StoredPicture(const QString& name);
-
 // The doubled picture beside `path` when the screen gains by it and it is
 // there, whole and exactly twice the size of `picture`; else `picture`. The
 // doubled file only sharpens: its faults never stop the one it stands for.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -29,6 +30,11 @@ public:
   // The most bytes the next Open accepts, on disk or decoded: a larger file
   // is no sound of this game and fails to open.
   std::uint64_t SizeLimit = std::uint64_t{64} << 20;
+  // Told when a playing sound reaches its end, so that no one has to keep
+  // asking; never for a Stop, a SetPosition or an Open. It may come on the
+  // player's own thread: it must be quick and must not call the player. Set it
+  // before the first Open.
+  std::function<void()> OnEnd;
 
   // Closes the open sound, playing or not, then opens FileName stopped at its
   // beginning. Throws EMCIDeviceError with the system's text; no sound is open

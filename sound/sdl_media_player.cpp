@@ -119,7 +119,10 @@ void TSdlMediaPlayer::Fill(Uint8* stream, int len) {
     std::memcpy(stream + done * frameSize, source + done * frameSize,
                 std::size_t{count - done} * frameSize);
     position += count;
-    if (position >= frames) playing = false;
+    if (position >= frames) {
+      playing = false;
+      if (OnEnd) OnEnd();
+    }
   }
   for (Uint32 i = 0; i < room && tailDone < tailFrames; ++i, ++tailDone) {
     const int volume = static_cast<int>(SDL_MIX_MAXVOLUME * (tailFrames - tailDone) / (tailFrames + 1));

@@ -87,7 +87,7 @@ const TCardCase CardCases[] = {
 class CardFileTest : public TWindowGameTest, public ::testing::WithParamInterface<TCardCase> {};
 
 TEST_P(CardFileTest, ShowsTheErrorBoxAndPlayGoesOn) {
-  const QRgb back = QImage(":/pictures/card_back.bmp").pixel(55, 76);
+  const QRgb back = QImage(WOJNA_PICTURES_DIR "/card_back.bmp").pixel(55, 76);
   GetParam().Break();
   DealHands({PlayerFace, 20, 21}, {2, 15, 16});
   PlaceBoth();

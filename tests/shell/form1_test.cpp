@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QDialog>
 #include <QTest>
 
 #include "forms.h"
@@ -111,27 +113,75 @@ TEST_F(Form1Test, WynikiTogglesTheResultsAlsoWhileTheTableIsLocked) {
   EXPECT_EQ(form1.Game.PlayerHand.size(), 26u);
 }
 
-// Between duels the timer only runs the music step and may tick slower; a
-// click that sets cards moving must bring the normal pace back at once, not
-// after the slow tick that is due.
-TEST_F(Form1Test, TheTimerSlowsWhileTheTableRestsAndEveryClickThatMovesCardsSpeedsItUp) {
-  form1.TickInterval = 2;  // rest: 6
+// Between duels a tick only runs the music step: the timer sleeps and the end
+// of the sound wakes the table. A click that sets cards moving must bring the
+// normal pace back at once.
+TEST_F(Form1Test, TheTimerSleepsWhileTheTableRestsAndEveryClickThatMovesCardsWakesIt) {
+  form1.TickInterval = 2;
   form1.show();
   QTest::mouseClick(form1.Button1, Qt::LeftButton);
   EXPECT_FALSE(form1.Timer1->isActive()) << "nothing to do before the first placement";
   QTest::mouseClick(form1.Image2, Qt::LeftButton);
   EXPECT_EQ(form1.Timer1->interval(), 2) << "the placement";
+  EXPECT_TRUE(form1.Timer1->isActive());
   ASSERT_TRUE(WaitFor([this] { return form1.Image12->isVisible(); }));
-  EXPECT_TRUE(form1.Timer1->isActive()) << "the music step runs at rest too";
-  EXPECT_EQ(form1.Timer1->interval(), 6) << "resting before the duel";
+  EXPECT_FALSE(form1.Timer1->isActive()) << "resting before the duel";
 
   QTest::mouseClick(form1.Image12, Qt::LeftButton);
   EXPECT_EQ(form1.Timer1->interval(), 2) << "the duel";
+  EXPECT_TRUE(form1.Timer1->isActive());
   ASSERT_TRUE(WaitFor([this] { return form1.Panel2->Caption().isEmpty(); }));
-  EXPECT_EQ(form1.Timer1->interval(), 6) << "resting after the duel";
+  EXPECT_FALSE(form1.Timer1->isActive()) << "resting after the duel";
   QTest::mouseClick(form1.Image2, Qt::LeftButton);
   EXPECT_EQ(form1.Timer1->interval(), 2) << "the next placement";
   EXPECT_TRUE(form1.Timer1->isActive());
+}
+
+// The fighting sound plays on after the cards have gone; its end, told by the
+// player, brings the music back where the duel stopped it, with no timer.
+TEST_F(Form1Test, TheEndOfTheFightingSoundBringsTheMusicBackWhereItStopped) {
+  form1.TickInterval = 1;
+  form1.show();
+  QTest::mouseClick(form1.Button1, Qt::LeftButton);
+  QTest::mouseClick(form1.Image2, Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([this] { return form1.Image12->isVisible(); }));
+  QTest::mouseClick(form1.Image12, Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([this] { return form1.Panel2->Caption().isEmpty(); }));
+  ASSERT_TRUE(form1.MediaPlayer1.FileName.ends_with(".wav") && !form1.MediaPlayer1.FileName.ends_with("music.wav"))
+      << "the fighting sound outlasts the cards' flight";
+  ASSERT_EQ(form1.MediaPlayer1.Mode(), TMPModes::Playing);
+  bool ticked = false;
+  QObject::connect(form1.Timer1, &QTimer::timeout, [&] { ticked = true; });
+  ASSERT_TRUE(WaitFor([this] { return form1.MediaPlayer1.FileName.ends_with("music.wav"); }));
+  EXPECT_FALSE(ticked) << "no timer tick while the table rests";
+  EXPECT_EQ(form1.MediaPlayer1.Mode(), TMPModes::Playing);
+  EXPECT_GE(form1.MediaPlayer1.Position(), form1.Sound.MusicPosition);
+  EXPECT_FALSE(form1.Timer1->isActive());
+}
+
+// A modal dialog lets the timer tick as it always did, resting or not: the
+// table's rules rely on the ticks that run under it.
+TEST_F(Form1Test, UnderADialogTheRestingTableTicksAgain) {
+  form1.TickInterval = 2;
+  form1.show();
+  QTest::mouseClick(form1.Button1, Qt::LeftButton);
+  QTest::mouseClick(form1.Image2, Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([this] { return form1.Image12->isVisible(); }));
+  ASSERT_FALSE(form1.Timer1->isActive());
+  int ticksUnder = 0;
+  int interval = 0;
+  QObject::connect(form1.Timer1, &QTimer::timeout, [&] {
+    ticksUnder += QApplication::activeModalWidget() != nullptr;
+    interval = form1.Timer1->interval();
+  });
+  QDialog dialog;
+  QTimer close;
+  QObject::connect(&close, &QTimer::timeout, [&] { if (ticksUnder >= 3) dialog.accept(); });
+  close.start(1);
+  QTimer::singleShot(5000, &dialog, &QDialog::reject);  // no ticks must fail, not hang
+  EXPECT_EQ(dialog.exec(), QDialog::Accepted) << "no ticks under the dialog";
+  EXPECT_EQ(interval, 6) << "the resting pace";
+  ASSERT_TRUE(WaitFor([this] { return !form1.Timer1->isActive(); })) << "asleep again after the dialog";
 }
 
 TEST_F(Form1Test, AScreenReaderHearsPolishNamesAndTheScoresAsTheyChange) {

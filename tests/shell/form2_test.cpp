@@ -108,6 +108,27 @@ TEST_F(Form2Test, TheHelpMarkShowsItCentredOnItsFirstShowAndLeavesTheMainWindowU
   EXPECT_TRUE(form1.GroupBox2->isVisible()) << "the main window goes on working";
 }
 
+// Start-up builds no help window; the first "?" builds it, later ones reuse it.
+TEST(Form2OnDemand, TheFirstHelpMarkBuildsTheHelpWindowAndTheMainWindowTakesItAlong) {
+  {
+    TForm1 form1;
+    Form1 = &form1;
+    Form2 = nullptr;
+    form1.show();
+    QTest::mouseClick(form1.StaticText9, Qt::LeftButton);
+    ASSERT_NE(Form2, nullptr);
+    TForm2* built = Form2;
+    EXPECT_TRUE(built->isVisible());
+    EXPECT_EQ(built->windowTitle(), "Pomoc i informacje");
+    built->Button1Click();
+    QTest::mouseClick(form1.StaticText9, Qt::LeftButton);
+    EXPECT_EQ(Form2, built) << "built once";
+    EXPECT_TRUE(built->isVisible());
+  }
+  EXPECT_EQ(Form2, nullptr) << "gone with the main window";
+  Form1 = nullptr;
+}
+
 TEST_F(Form2Test, ASecondHelpMarkChangesNothing) {
   form1.show();
   QTest::mouseClick(form1.StaticText9, Qt::LeftButton);

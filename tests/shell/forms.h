@@ -10,9 +10,9 @@
 #include "form2.h"
 
 // A stored picture as drawn for a screen of this scale, read straight from the
-// resources: what that screen must show.
+// bitmap the build drew: what that screen must show.
 inline QImage StoredForScale(const char* name, int scale) {
-  return QImage(QStringLiteral(":/pictures/%1%2.bmp").arg(name, scale == 2 ? "@2x" : ""));
+  return QImage(QStringLiteral(WOJNA_PICTURES_DIR "/%1%2.bmp").arg(name, scale == 2 ? "@2x" : ""));
 }
 
 class TFormsTest : public ::testing::Test {

@@ -23,11 +23,12 @@ public:
   // never added fails as a missing file.
   void FailOpen(const std::string& name, const std::string& text) { failures[name] = text; }
 
-  // Time passes: a playing sound moves on, stopping at its end.
+  // Time passes: a playing sound moves on, stopping at its end, which it tells.
   void Advance(std::int32_t ms) {
     if (!playing) return;
     position = std::min(position + ms, length);
     playing = position < length;
+    if (!playing && OnEnd) OnEnd();
   }
   void PlayToEnd() { Advance(length); }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -132,6 +133,33 @@ TYPED_TEST(MediaPlayerContract, PlaysUntilTheEndAndNoLonger) {
   this->rig.PlayToEnd();
   EXPECT_EQ(player.Mode(), TMPModes::Stopped);
   EXPECT_EQ(player.Position(), 300);
+}
+
+TYPED_TEST(MediaPlayerContract, TellsTheEndOfEachSoundPlayedToItOnceAndNothingElse) {
+  std::atomic<int> ends = 0;
+  TMediaPlayer& player = this->rig.player;
+  player.OnEnd = [&] { ++ends; };
+  this->OpenSound(300);
+  player.Play();
+  this->rig.PlayToEnd();
+  EXPECT_EQ(ends, 1) << "by the time the player stands stopped at its end";
+  this->rig.Let(100);
+  EXPECT_EQ(ends, 1) << "once";
+
+  // Cut short by Stop, SetPosition or Open: no end to tell.
+  const std::function<void()> cuts[] = {[&] { player.Stop(); }, [&] { player.SetPosition(50); },
+                                        [&] { this->OpenSound(300, "next.wav"); }};
+  for (const auto& cut : cuts) {
+    player.SetPosition(0);
+    player.Play();
+    this->rig.Let(50);
+    cut();
+    this->rig.Let(400);
+  }
+  EXPECT_EQ(ends, 1);
+  player.Play();
+  this->rig.PlayToEnd();
+  EXPECT_EQ(ends, 2) << "a sound played again ends again";
 }
 
 TYPED_TEST(MediaPlayerContract, StopHoldsThePositionAndPlayGoesOnFromIt) {
