@@ -15,7 +15,7 @@ declare -A may=(
   [table]="base model"
   [sound]="base model"
   [assets]="base"
-  [shell]="base model table sound"
+  [shell]="base model table sound assets"
 )
 # Which folders may use Qt: the shell all of it, the assets Qt GUI.
 declare -A qt=([shell]=all [assets]=gui)
