@@ -14,8 +14,6 @@
 #include "base/region.h"
 #include "texts_qt.h"
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 const QColor Maroon(128, 0, 0);
@@ -38,11 +36,11 @@ void Show(TPictureBox* image, const TPicture& state) {
 }  // namespace
 
 TForm1::TForm1()
-    : Person([this] { Button1->click(); },
+    : Sound(MediaPlayer1, AppDir, &QApplication::beep, TimeOfDayMs),
+      Person([this] { Button1->click(); },
              [this](TSide side, std::uint64_t score) {
                (side == TSide::Player ? w1 : w2)->SetText(QString::number(score));
              }),
-      Sound(MediaPlayer1, AppDir, &QApplication::beep, TimeOfDayMs),
       Table(Game, Person, CardPictures, AppDir) {
   Table.MusicStep = [this] { return Sound.MusicStep(); };
   // Told on the audio thread; the tick it brings runs on this one.
@@ -240,8 +238,8 @@ void TForm1::Image11Click() { QCoreApplication::exit(0); }
 // The help window is built when it is first asked for.
 void TForm1::StaticText9Click() {
   if (!Form2) {
-    HelpWindow = std::make_unique<TForm2>();
-    Form2 = HelpWindow.get();
+    OwnHelpWindow = std::make_unique<TForm2>();
+    Form2 = OwnHelpWindow.get();
   }
   PlaceOnFirstShow(Form2);
   if (Form2->isVisible()) return;
@@ -249,13 +247,11 @@ void TForm1::StaticText9Click() {
   Form2->activateWindow();
 }
 
+TForm1::~TForm1() = default;
+
 void TForm1::closeEvent(QCloseEvent* event) {
   Sound.StopAtClose();
   event->accept();
-}
-
-TForm1::~TForm1() {
-  if (Form2 == HelpWindow.get()) Form2 = nullptr;
 }
 
 // A modal dialog blocks the window: the table's ticks run under it as they

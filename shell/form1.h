@@ -24,54 +24,61 @@ class TForm1 : public QWidget {
   TForm1();
   ~TForm1() override;
 
-  QPushButton* Button1;
-  QTimer* Timer1;
+  // The controls keep the names the game's rules give them (the README says
+  // why); what each one is on the screen:
+
+  QWidget* Panel1;           // the table panel; locked while a card is placed
+  TPictureBox* Image9;       // the planet background, with the caption band
+  TPictureBox* Image6;       // the computer's face-down war card on its table spot
+  TPictureBox* Image5;       // the player's face-down war card on its table spot
+  TPictureBox* Image1;       // the player's face-up card; at rest under the deck
+  TPictureBox* Image4;       // the computer's face-up card; at rest under its deck
+  TPictureBox* Image2;       // the player's deck: a click places the player's card
+  TPictureBox* Image3;       // the computer's deck; takes no clicks
+  TPictureBox* Image7;       // the player's war card in motion
+  TPictureBox* Image8;       // the computer's war card in motion
+  TPictureBox* Image10;      // the minimise picture in the band
+  TPictureBox* Image11;      // the close picture in the band: ends the game at once
+  TPictureBox* Image12;      // the duel banner "POJEDYNEK": a click fights the duel
+  TPanel* Panel2;            // the outcome of the last duel, above the table
+  TStaticText* StaticText9;  // the help mark "?": shows the help window
+  TGroupBox* GroupBox2;      // the results panel, hidden until "Wyniki"
+  TGroupBox* GroupBox3;      // the player's score box in it
+  TGroupBox* GroupBox4;      // the computer's score box in it
+  TLabel* Label2;            // the player's score caption
+  TLabel* Label3;            // the computer's score caption
+  TStaticText* w1;           // the player's score
+  TStaticText* w2;           // the computer's score
+  QPushButton* Button2;      // hidden: its click is the duel, raised by the banner
+  QPushButton* Button1;      // "Rozdaj": deals a new game
+  QPushButton* Button4;      // "Wyniki": shows or hides the results panel
+  TFormRegion* FormRegion1;        // clips the window to the planet's outline
+  TCaptionRegion* CaptionRegion1;  // makes the band drag the window
+  QTimer* Timer1;            // the tick that moves the cards and runs the music step
   // The timer's interval in ms while cards move; resting under a dialog, the
   // table ticks at three times this. Each timer event is one step of a motion:
   // a late tick delays the cards instead of making them jump, and the motion
   // keeps every one of its positions. Tests set 0 to run the motions as fast
   // as they can.
   int TickInterval = 16;
-  QWidget* Panel1;
-  TPictureBox* Image1;
-  TPictureBox* Image2;
-  TPictureBox* Image3;
-  TPictureBox* Image4;
-  QPushButton* Button2;
-  TPanel* Panel2;
-  TPictureBox* Image5;
-  TPictureBox* Image6;
-  TPictureBox* Image7;
-  TPictureBox* Image8;
-  TGroupBox* GroupBox2;
-  TGroupBox* GroupBox3;
-  TGroupBox* GroupBox4;
-  TLabel* Label2;
-  TLabel* Label3;
-  TStaticText* w1;
-  TStaticText* w2;
-  QPushButton* Button4;
-  TPictureBox* Image9;
-  TFormRegion* FormRegion1;
-  TPictureBox* Image10;
-  TPictureBox* Image11;
-  TCaptionRegion* CaptionRegion1;
-  TPictureBox* Image12;
-  TStaticText* StaticText9;
+  // The help window: given by whoever made it (a test), else built at the
+  // first "?" and owned here.
+  class TForm2* Form2 = nullptr;
 
-  TGame Game;
-  TSdlMediaPlayer MediaPlayer1;
-  TSoundSteps Sound;
+  TGame Game;                   // the six piles and both scores
+  TSdlMediaPlayer MediaPlayer1;  // the one media player, music and fighting sounds
+  TSoundSteps Sound;            // the music start, duel sound, music step and stop
 
-  void Button1Click();
-  void Timer1Timer();
-  void Image1DblClick(TImage sender);
-  void Button2Click();
-  void Button4Click();
-  void Image12Click();
-  void Image10Click();
-  void Image11Click();
-  void StaticText9Click();
+  // The handlers, named after their control and event as the rules name them.
+  void Button1Click();                  // the deal: a clean game, and the music
+  void Timer1Timer();                   // one tick of the card animation
+  void Image1DblClick(TImage sender);   // placing a card: Image1/2 the player's, Image3/4 the computer's
+  void Button2Click();                  // the duel of the two cards on the table
+  void Button4Click();                  // the results panel shown or hidden
+  void Image12Click();                  // the banner: the fighting sound, then the duel
+  void Image10Click();                  // minimise, the help window along
+  void Image11Click();                  // close at once, without the close query
+  void StaticText9Click();              // the help window shown
 
  signals:
   // The media player played a sound to its end; emitted on its own thread.
@@ -99,7 +106,5 @@ class TForm1 : public QWidget {
   bool HelpMinimised = false;
   bool Blocked = false;   // a modal dialog is shown
   bool Sleeping = false;  // the timer stopped only because the table rests
-  std::unique_ptr<class TForm2> HelpWindow;
+  std::unique_ptr<class TForm2> OwnHelpWindow;  // the one built here, if any
 };
-
-extern TForm1* Form1;

@@ -8,8 +8,6 @@
 #include "stored_pictures.h"
 #include "texts_qt.h"
 
-TForm2* Form2 = nullptr;
-
 namespace {
 
 // The window's outer size, its frame included.

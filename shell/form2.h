@@ -16,13 +16,14 @@ class TForm2 : public QWidget {
  public:
   TForm2();
 
-  TPictureBox* Image1;
-  TLabel* Label1;
-  TPictureBox* Image2;
-  QPlainTextEdit* Memo1;
-  QPushButton* Button1;
+  // The controls under the names the game's rules give them:
+  TPictureBox* Image1;    // the makers' logo, top left
+  TLabel* Label1;         // the heading over the magazine's logo
+  TPictureBox* Image2;    // the magazine's logo, top right
+  QPlainTextEdit* Memo1;  // how the game is played, read-only
+  QPushButton* Button1;   // "Zamknij": hides the window
 
-  void Button1Click();
+  void Button1Click();    // hides the window; the next "?" shows it again
 
  protected:
   // Closing only hides the window; the next "?" shows it again.
@@ -35,5 +36,3 @@ class TForm2 : public QWidget {
 
   bool FrameFitted = false;
 };
-
-extern TForm2* Form2;

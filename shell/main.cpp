@@ -94,12 +94,8 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(StoredPicture(QStringLiteral("icon")))));
 
   TForm1 form1;
-  Form1 = &form1;
-
-  PlaceOnFirstShow(Form1);
-  Form1->show();
-  Form1->Button1->setFocus();
-  const int result = QApplication::exec();
-  Form1 = nullptr;
-  return result;
+  PlaceOnFirstShow(&form1);
+  form1.show();
+  form1.Button1->setFocus();
+  return QApplication::exec();
 }

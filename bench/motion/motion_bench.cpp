@@ -74,9 +74,8 @@ int main(int argc, char** argv) {
   const std::string motion = argv[1];
   QApplication application(argc, argv);
   TForm1 form1;
-  Form1 = &form1;
   TForm2 form2;
-  Form2 = &form2;
+  form1.Form2 = &form2;
   form1.TickInterval = 24 * 3600 * 1000;  // the ticks come from RunTicks alone
   form1.show();
   Settle();
@@ -99,7 +98,5 @@ int main(int argc, char** argv) {
   const int ticks = motions.at(motion);
   MeasuredTicks(form1, ticks);
   std::printf("%s %d %lld\n", motion.c_str(), ticks, paints.Pixels / ticks);
-  Form2 = nullptr;
-  Form1 = nullptr;
   return 0;
 }

@@ -17,8 +17,7 @@ void TWindowGameTest::SetUp() {
     fs::remove_all(Beside(folder));
     fs::copy(fs::path(WOJNA_RUNTIME_DIR) / folder, Beside(folder), fs::copy_options::recursive);
   }
-  Form1 = &form1;
-  Form2 = &form2;
+  form1.Form2 = &form2;
   form1.TickInterval = 0;  // motion is counted in ticks: let them come as fast as they can
   form1.show();
   AnswerDialogs([this](QMessageBox& box) {
@@ -32,10 +31,6 @@ void TWindowGameTest::SetUp() {
   });
 }
 
-void TWindowGameTest::TearDown() {
-  Form1 = nullptr;
-  Form2 = nullptr;
-}
 
 fs::path Beside(const std::string& name) { return fs::path(AppDir()) / name; }
 

@@ -26,7 +26,6 @@ std::string TestName(std::string text);
 class TWindowGameTest : public ::testing::Test {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   // Deals, then gives each side these cards (by Id), first card first.
   void DealHands(const std::vector<int>& player, const std::vector<int>& computer);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QPointer>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -110,23 +111,22 @@ TEST_F(Form2Test, TheHelpMarkShowsItCentredOnItsFirstShowAndLeavesTheMainWindowU
 
 // Start-up builds no help window; the first "?" builds it, later ones reuse it.
 TEST(Form2OnDemand, TheFirstHelpMarkBuildsTheHelpWindowAndTheMainWindowTakesItAlong) {
+  QPointer<TForm2> built;
   {
     TForm1 form1;
-    Form1 = &form1;
-    Form2 = nullptr;
     form1.show();
+    ASSERT_EQ(form1.Form2, nullptr) << "none at start-up";
     QTest::mouseClick(form1.StaticText9, Qt::LeftButton);
-    ASSERT_NE(Form2, nullptr);
-    TForm2* built = Form2;
+    ASSERT_NE(form1.Form2, nullptr);
+    built = form1.Form2;
     EXPECT_TRUE(built->isVisible());
     EXPECT_EQ(built->windowTitle(), "Pomoc i informacje");
     built->Button1Click();
     QTest::mouseClick(form1.StaticText9, Qt::LeftButton);
-    EXPECT_EQ(Form2, built) << "built once";
+    EXPECT_EQ(form1.Form2, built) << "built once";
     EXPECT_TRUE(built->isVisible());
   }
-  EXPECT_EQ(Form2, nullptr) << "gone with the main window";
-  Form1 = nullptr;
+  EXPECT_TRUE(built.isNull()) << "gone with the main window";
 }
 
 TEST_F(Form2Test, ASecondHelpMarkChangesNothing) {

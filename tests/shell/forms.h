@@ -17,14 +17,7 @@ inline QImage StoredForScale(const char* name, int scale) {
 
 class TFormsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Form1 = &form1;
-    Form2 = &form2;
-  }
-  void TearDown() override {
-    Form1 = nullptr;
-    Form2 = nullptr;
-  }
+  void SetUp() override { form1.Form2 = &form2; }
   TForm1 form1;
   TForm2 form2;
 };

@@ -20,8 +20,7 @@ TCard Rank(int rank) { return {"", 1, static_cast<std::uint8_t>(rank), static_ca
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Form1 = &form1;
-    Form2 = &form2;
+    form1.Form2 = &form2;
     form1.TickInterval = 0;  // motion is counted in ticks: let them come as fast as they can
     form1.show();
     AnswerDialogs([this](QMessageBox& box) {
@@ -30,10 +29,6 @@ class GameTest : public ::testing::Test {
       if (!box.button(QMessageBox::Yes)) return QMessageBox::Ok;
       return Answers.empty() ? QMessageBox::No : Answers.takeFirst();
     });
-  }
-  void TearDown() override {
-    Form1 = nullptr;
-    Form2 = nullptr;
   }
 
   void Hands(std::initializer_list<int> player, std::initializer_list<int> computer) {
