@@ -2,6 +2,7 @@
 
 #include "bitmap_reader.h"
 #include "picture_scale.h"
+#include "stored_pictures.h"
 
 void TWidgetCardPictures::LoadCard(TImage image, const std::string& path) {
   const QString file = QString::fromStdString(path);
@@ -11,5 +12,6 @@ void TWidgetCardPictures::LoadCard(TImage image, const std::string& path) {
 }
 
 void TWidgetCardPictures::ShowBack(TImage image) {
-  (image == TImage::Image4 ? Image4 : Image1)->SetPicture(StoredPicture(QStringLiteral("card_back.bmp")));
+  // The stored card back comes keyed already, as at start-up.
+  (image == TImage::Image4 ? Image4 : Image1)->SetReadyPicture(StoredPicture(QStringLiteral("card_back")));
 }

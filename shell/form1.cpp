@@ -157,7 +157,7 @@ void TForm1::BindEvents() {
   // brings the music back, as the timer would have.
   connect(this, &TForm1::SoundEnded, this, [this] {
     if (!Table.Resting() || Timer1->isActive()) return;
-    Guarded([this] { Timer1Timer(); });
+    Guarded([this] { Timer1Timer(); }, [this] { ShowTable(); });
     ShowTable();
   }, Qt::QueuedConnection);
   bind(Image12, &TPictureBox::Clicked, &TForm1::Image12Click);

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -20,8 +22,9 @@ void PrintTo(const TPair& pair, std::ostream* out) { *out << pair.doubled; }
 
 std::vector<TPair> Pairs() {
   std::vector<TPair> pairs;
-  for (const char* name : {"background", "card_back", "banner", "fonderka", "magazine"})
-    pairs.push_back({PicturePath(std::string(name) + ".bmp"), PicturePath(std::string(name) + "@2x.bmp")});
+  std::istringstream names(WOJNA_DOUBLED_PICTURES);
+  for (std::string name; std::getline(names, name, ',');)
+    pairs.push_back({PicturePath(name + ".bmp"), PicturePath(name + "@2x.bmp")});
   for (int number = 1; number <= 26; ++number)
     pairs.push_back({CardFacePath(number), CardFacePath(number, 2)});
   return pairs;
