@@ -1,14 +1,17 @@
 # Helpers for driving the real game under X: start it, look at pixels, click.
 
 # What a test started or made is ended and removed when it ends, passed or
-# failed: one trap for all, since a second trap would replace the first.
+# failed: one trap for all, since a second trap would replace the first. A
+# case run in a subshell ends what it started there; the folders belong to
+# the shell that made them.
 TEMP_PATHS=()
+TEMP_OWNER=$BASHPID
 clean_up() {
   kill ${GAME:-} ${WM:-} ${BEHIND:-} 2>/dev/null || true
   # The window manager is waited for: one started next must not find it still
   # holding the screen, give up, and leave the next game unmanaged.
   [ -z "${WM:-}" ] || wait "$WM" 2>/dev/null || true
-  rm -rf "${TEMP_PATHS[@]}"
+  [ "$BASHPID" != "$TEMP_OWNER" ] || rm -rf "${TEMP_PATHS[@]}"
 }
 trap clean_up EXIT
 
@@ -25,6 +28,7 @@ start_window_manager() {
   [ -n "${WM_STARTED:-}" ] && return
   WM_STARTED=1
   WM=
+  trap clean_up EXIT  # again: a subshell does not keep its parent's trap
   [ "${WINDOW_MANAGER:-openbox}" = none ] && return
   openbox --replace >/dev/null 2>&1 &
   WM=$!
