@@ -20,7 +20,7 @@ Uint16 BufferFrames(int freq) {
 
 class TDeviceLock {
 public:
-  explicit TDeviceLock(SDL_AudioDeviceID device) : device(device) {
+  explicit TDeviceLock(SDL_AudioDeviceID locked) : device(locked) {
     if (device != 0) Sdl().LockAudioDevice(device);
   }
   ~TDeviceLock() {

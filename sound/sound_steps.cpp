@@ -12,9 +12,9 @@ constexpr std::uint64_t FightingSoundLimit = std::uint64_t{8} << 20;
 
 }  // namespace
 
-TSoundSteps::TSoundSteps(TMediaPlayer& player, std::function<std::string()> appDir,
-                         std::function<void()> beep, std::function<std::uint32_t()> clockMs)
-    : player(player), appDir(std::move(appDir)), beep(std::move(beep)), clockMs(std::move(clockMs)) {}
+TSoundSteps::TSoundSteps(TMediaPlayer& mediaPlayer, std::function<std::string()> gameDir,
+                         std::function<void()> beeper, std::function<std::uint32_t()> clock)
+    : player(mediaPlayer), appDir(std::move(gameDir)), beep(std::move(beeper)), clockMs(std::move(clock)) {}
 
 void TSoundSteps::MusicStart() {
   try {

@@ -17,7 +17,7 @@ float TNoise::Next() {
   return static_cast<float>(state) / 2147483648.0f - 1.0f;
 }
 
-TBiquad::TBiquad(TKind kind, double freq, double q) : kind(kind), q(q) { Tune(freq); }
+TBiquad::TBiquad(TKind shape, double freq, double width) : kind(shape), q(width) { Tune(freq); }
 
 void TBiquad::Tune(double freq) {
   const double w = 2 * std::numbers::pi * std::clamp(freq, 10.0, 0.49 * SampleRate) / SampleRate;

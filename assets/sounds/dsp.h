@@ -38,7 +38,7 @@ private:
 class TBiquad {
 public:
   enum class TKind { LowPass, HighPass, BandPass };
-  TBiquad(TKind kind, double freq, double q);
+  TBiquad(TKind shape, double freq, double width);
   void Tune(double freq);
   float Process(float x);
 

@@ -45,6 +45,6 @@ TEST_P(CardIndex, StartsAtOneMarginAndOnlySixAndNineAreUnderlined) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFaces, CardIndex, testing::ValuesIn(FacesOfRanks(1, 13)),
-                         [](const auto& info) { return FaceCaseName(info.param); });
+                         [](const auto& test) { return FaceCaseName(test.param); });
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_P(CourtCard, IsOneFigureTurnedHalfRoundInTheSuitsColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(JacksQueensKings, CourtCard, testing::ValuesIn(FacesOfRanks(10, 12)),
-                         [](const auto& info) { return FaceCaseName(info.param); });
+                         [](const auto& test) { return FaceCaseName(test.param); });
 
 class Ace : public testing::TestWithParam<FaceAtScale> {};
 
@@ -73,6 +73,6 @@ TEST_P(Ace, IsOneLargeSolidPipInTheMiddle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSuits, Ace, testing::ValuesIn(FacesOfRanks(13, 13)),
-                         [](const auto& info) { return FaceCaseName(info.param); });
+                         [](const auto& test) { return FaceCaseName(test.param); });
 
 }  // namespace

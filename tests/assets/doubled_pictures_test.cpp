@@ -44,7 +44,7 @@ TEST_P(DoubledPicture, KeepsTheKeyColourPixelForPixelAndLooksLikeThePlainOne) {
     for (int x = 0; x < plain.width; ++x) {
       const Rgb below = plain.At(x, y);
       int r = 0, g = 0, b = 0;
-      for (const auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+      for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
         const Rgb c = doubled.At(2 * x + dx, 2 * y + dy);
         keyMoved += (c == KeyColour) != (below == KeyColour);
         r += c.r, g += c.g, b += c.b;

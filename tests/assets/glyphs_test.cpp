@@ -39,8 +39,8 @@ TEST_P(Glyph, IsPixelExact) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Caption, Glyph, testing::ValuesIn(Glyphs),
-                         [](const testing::TestParamInfo<GlyphCase>& info) {
-                           return std::string(info.param.file).substr(0, std::string(info.param.file).find('.'));
+                         [](const testing::TestParamInfo<GlyphCase>& test) {
+                           return std::string(test.param.file).substr(0, std::string(test.param.file).find('.'));
                          });
 
 }  // namespace

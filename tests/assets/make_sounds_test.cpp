@@ -38,7 +38,7 @@ struct TScratch {
 TEST(MakeSounds, RerunReproducesTheBuiltFilesByteForByte) {
   const TScratch scratch;
   const fs::path made = scratch.path / "sound";
-  ASSERT_EQ(RunMakeSounds("'" + made.string() + "' '" + WOJNA_SOUNDFONT + "'"), 0);
+  ASSERT_EQ(RunMakeSounds(std::string("'").append(made.string()).append("' '").append(WOJNA_SOUNDFONT).append("'")), 0);
   std::vector<std::string> names{"music.wav"};
   for (int n = 1; n <= EffectCount; ++n) names.push_back(EffectName(n));
   for (const std::string& name : names) {
@@ -50,7 +50,7 @@ TEST(MakeSounds, RerunReproducesTheBuiltFilesByteForByte) {
 
 TEST(MakeSounds, FailsWhenCalledWrongly) {
   const TScratch scratch;
-  const std::string dir = "'" + scratch.path.string() + "'";
+  const std::string dir = std::string("'").append(scratch.path.string()).append("'");
   for (const std::string& arguments :
        {std::string(), dir, dir + " '" + (scratch.path / "no.sf2").string() + "'", dir + " " + dir}) {
     EXPECT_NE(RunMakeSounds(arguments), 0) << arguments;

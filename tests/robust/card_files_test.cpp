@@ -101,7 +101,7 @@ TEST_P(CardFileTest, ShowsTheErrorBoxAndPlayGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Broken, CardFileTest, ::testing::ValuesIn(CardCases),
-                         [](const auto& info) { return TestName(info.param.Name); });
+                         [](const auto& test) { return TestName(test.param.Name); });
 
 // The error box of the player's placement waits in an event loop like the
 // hand checks' boxes: the ticks go on under it, and the computer's card comes.
@@ -137,7 +137,7 @@ TEST_P(CardLayoutTest, IsShownOnTheTable) {
 INSTANTIATE_TEST_SUITE_P(Layouts, CardLayoutTest,
                          ::testing::Values(TBmpLayout::Bits1, TBmpLayout::Bits8, TBmpLayout::Bits24,
                                            TBmpLayout::Bits32, TBmpLayout::Rle8),
-                         [](const auto& info) { return LayoutName(info.param); });
+                         [](const auto& test) { return LayoutName(test.param); });
 
 // Run-length codes may stop before the last row; what they never reach is the
 // first colour of the palette, not whatever the memory held before.
@@ -216,7 +216,7 @@ const TPermissionCase PermissionCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Permissions, PermissionTest, ::testing::ValuesIn(PermissionCases),
-                         [](const auto& info) { return TestName(info.param.Name); });
+                         [](const auto& test) { return TestName(test.param.Name); });
 
 // QT_IMAGEIO_MAXALLOC=0 is Qt's way of saying "no limit": faces still read.
 TEST(ReadBitmapTest, NoAllocationLimitMeansNone) {

@@ -107,18 +107,20 @@ TEST_P(SoundFileTest, PlaysOrBeepsAndPlayGoesOn) {
   EXPECT_LT(std::chrono::steady_clock::now() - clicked, std::chrono::seconds(1)) << "the deal waited on the music";
   EXPECT_LT(ResidentMb() - residentBefore, 64) << "the music was read into memory";
   EXPECT_EQ(form1.MediaPlayer1.Mode(), GetParam().AfterDeal);
-  if (GetParam().AfterDeal == TMPModes::NotReady)
+  if (GetParam().AfterDeal == TMPModes::NotReady) {
     EXPECT_TRUE(WaitFor([this] { return !form1.Timer1->isActive(); })) << "the resting table kept retrying the music";
+  }
   PlaceBoth();
   FightDuel();
   PlaceBoth();
   FightDuel();
   EXPECT_TRUE(ErrorBoxes.isEmpty()) << "sound errors never reach the player as a message";
-  if (GetParam().AfterDeal == TMPModes::Playing)
+  if (GetParam().AfterDeal == TMPModes::Playing) {
     EXPECT_EQ(form1.MediaPlayer1.Mode(), TMPModes::Playing) << "the music went on after the duels";
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Music, SoundFileTest, ::testing::ValuesIn(SoundCases), [](const auto& info) { return TestName(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Music, SoundFileTest, ::testing::ValuesIn(SoundCases), [](const auto& test) { return TestName(test.param.Name); });
 
 // Fighting sounds that cannot play: the banner click closes the music and
 // beeps at once; the duel runs, and the end of its motion brings the music back.
@@ -152,6 +154,6 @@ TEST_P(FightingSoundTest, LetTheMusicComeBackAfterTheDuel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Broken, FightingSoundTest, ::testing::ValuesIn(FightingCases),
-                         [](const auto& info) { return TestName(info.param.Name); });
+                         [](const auto& test) { return TestName(test.param.Name); });
 
 }  // namespace

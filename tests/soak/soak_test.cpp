@@ -124,9 +124,10 @@ class TRun {
       command();
       // Whatever the ticks inside its dialogs did, once the command ends the
       // banner shows exactly while both cards are out.
-      if (!Ended())
+      if (!Ended()) {
         EXPECT_EQ(table.View.Image12.Visible, table.PlayerPlaced == 1 && table.ComputerPlaced == 1)
             << "the banner after a command";
+      }
     } catch (const std::runtime_error&) {
       ++Counts.ErrorBoxes;  // the error box: the timer goes on ticking while it waits
       inCommand = false;
@@ -211,10 +212,13 @@ class TRun {
     EXPECT_EQ(game.PlayerTable.empty(), !view.Image5.Visible && !view.Image7.Visible)
         << "war cards show exactly while a war's cards lie on the table";
     EXPECT_EQ(game.PlayerTable.size() % 2, 0u);
-    if (table.Phase == phWarOut) EXPECT_FALSE(game.PlayerTable.empty());
-    if (table.Phase == phIdle)
+    if (table.Phase == phWarOut) {
+      EXPECT_FALSE(game.PlayerTable.empty());
+    }
+    if (table.Phase == phIdle) {
       EXPECT_EQ(view.Image12.Visible, table.PlayerPlaced == 1 && table.ComputerPlaced == 1)
           << "at rest, the banner shows exactly while both cards are out";
+    }
   }
 
   // Before the first deal no card is in play; after it, the 52 of one deck, each once.
@@ -260,7 +264,9 @@ class TRun {
   void CheckAfterEndActions() {
     EXPECT_TRUE(table.View.Panel1Enabled);
     EXPECT_EQ(table.View.Panel2Caption, "");
-    if (table.PlayerPlaced == 1 && table.ComputerPlaced == 1) EXPECT_TRUE(table.View.Image12.Visible);
+    if (table.PlayerPlaced == 1 && table.ComputerPlaced == 1) {
+      EXPECT_TRUE(table.View.Image12.Visible);
+    }
   }
 
   static constexpr std::int32_t TickMs = 16;

@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {1100, 990}, {1250, 990}, false, {}, {3, 5}, {}, {}},
         TOutcomeCase{"War", {5, 7}, {18, 8}, phWarOut, 0, WarText, 41,
                      {PlayerDeck.Left, PlayerDeck.Top}, {ComputerDeck.Left, ComputerDeck.Top}, true, {}, {}, {5, 7}, {18, 8}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 struct TIdleCase {
   const char* Name;
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Table, IdleTick,
                                            TIdleCase{"AfterATake", 41, 0, true},
                                            TIdleCase{"MusicFailed", 40, 1, false},
                                            TIdleCase{"StartUp", 0, 1, false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 // The shell ticks slower while the table rests: a command that sets cards
 // moving ends the rest at once, every motion ends in it, and no tick at rest

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TDealCase{"MidWar", {5, 7}, {18, 8}, 0, TStop::DuelMoving, 10, phWarOut},
                       TDealCase{"WarCardsLying", {5, 7, 1}, {18, 8, 2}, 1, TStop::BannerUp, 0, phIdle},
                       TDealCase{"StackedWar", {5, 7, 6, 9}, {18, 8, 19, 10}, 1, TStop::DuelMoving, 10, phWarOut}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 // "Tak" to the lost question inside a duel's hand check: the deal has taken
 // the duel's cards off the table, so the duel ends there and the new game
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TLostCase{"DuelsOwnCheck", {1}, {2}, true, PlayerTexts.Lost},
                       TLostCase{"PlayersWarDraw", {5}, {18, 8}, false, PlayerTexts.Lost},
                       TLostCase{"ComputersWarDraw", {5, 7}, {18}, false, ComputerTexts.Lost}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 // The placement asks for its own card: after "Tak" it goes on with the new
 // hand's first card, and the duel then fights that card.

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CardPicture,
                                            TPictureCase{13, "13.bmp"}, TPictureCase{39, "13.bmp"},
                                            TPictureCase{25, "25.bmp"}, TPictureCase{51, "25.bmp"},
                                            TPictureCase{1, "1.bmp"}),
-                         [](const auto& info) { return "Id" + std::to_string(info.param.Id); });
+                         [](const auto& test) { return "Id" + std::to_string(test.param.Id); });
 
 TEST_F(TableCommands, APlacementBeforeTheFirstDealAsksAndYesDealsAndPlacesTheNewFirstCard) {
   person.Answers = {true};
@@ -109,9 +109,9 @@ TEST_P(DuelFlags, ADuelWithoutBothCardsOutDoesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Table, DuelFlags,
                          ::testing::Values(TFlagsCase{0, 0}, TFlagsCase{1, 0}, TFlagsCase{0, 1}),
-                         [](const auto& info) {
-                           return "Player" + std::to_string(info.param.Player) + "Computer" +
-                                  std::to_string(info.param.Computer);
+                         [](const auto& test) {
+                           return "Player" + std::to_string(test.param.Player) + "Computer" +
+                                  std::to_string(test.param.Computer);
                          });
 
 class StackedWars : public TableTest, public ::testing::WithParamInterface<int> {};
