@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "accessible_names.h"
 #include "model/texts.h"
 #include "picture_scale.h"
 #include "texts_qt.h"
@@ -100,5 +101,7 @@ void TWidgetCardPictures::LoadCard(TImage image, const std::string& path) {
   const QString file = QString::fromStdString(path);
   // The named file is read first: a fault in it is the player's to see.
   const QImage picture = SharperPicture(ReadBitmap(file), file);
-  (image == TImage::Image4 ? Image4 : Image1)->SetPicture(picture);
+  TPictureBox* const target = image == TImage::Image4 ? Image4 : Image1;
+  target->SetPicture(picture);
+  SayCard(target, path);
 }

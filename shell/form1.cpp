@@ -7,6 +7,7 @@
 #include "accessible_names.h"
 #include "bsutils.h"
 #include "form2.h"
+#include "keyboard.h"
 #include "model/clock.h"
 #include "model/deal.h"
 #include "model/texts.h"
@@ -64,6 +65,7 @@ TForm1::TForm1()
   CaptionRegion1 = new TCaptionRegion(Image9, BandRegion);
   CardPictures.Attach(Image1, Image4);
   NameForScreenReaders(*this);
+  PlayByKeyboard(*this);
   BindEvents();
   ShowTable();
 }
@@ -182,6 +184,7 @@ void TForm1::ShowTable() {
   // on the screen; presses fall through to the window itself.
   Panel1->setAttribute(Qt::WA_TransparentForMouseEvents, !view.Panel1Enabled);
   Panel2->SetCaption(QString::fromStdString(view.Panel2Caption));
+  DescribeTable(*this);
   if (Table.Quiet()) {
     Timer1->stop();
     return;

@@ -9,6 +9,7 @@
 #include "form2.h"
 #include "model/texts.h"
 #include "position.h"
+#include "sound/sdl_media_player.h"
 #include "texts_qt.h"
 
 namespace {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   PreferX11();
+  MarkStreamAsGame();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("wojna"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
