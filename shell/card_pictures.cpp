@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "accessible_names.h"
 #include "model/texts.h"
 #include "picture_scale.h"
 #include "texts_qt.h"
@@ -103,5 +102,5 @@ void TWidgetCardPictures::LoadCard(TImage image, const std::string& path) {
   const QImage picture = SharperPicture(ReadBitmap(file), file);
   TPictureBox* const target = image == TImage::Image4 ? Image4 : Image1;
   target->SetPicture(picture);
-  SayCard(target, path);
+  if (Shown) Shown(target, path);
 }

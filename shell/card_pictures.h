@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
 
 #include "picture.h"
 #include "table/table.h"
@@ -18,6 +19,8 @@ class TWidgetCardPictures : public TCardPictures {
     Image4 = image4;
   }
   void LoadCard(TImage image, const std::string& path) override;
+  // Told of every face loaded, so that a screen reader hears the card.
+  std::function<void(QWidget* card, const std::string& path)> Shown;
 
  private:
   TPictureBox* Image1 = nullptr;

@@ -64,6 +64,7 @@ TForm1::TForm1()
   FormRegion1 = new TFormRegion(this, OutlineRegion);
   CaptionRegion1 = new TCaptionRegion(Image9, BandRegion);
   CardPictures.Attach(Image1, Image4);
+  CardPictures.Shown = SayCard;
   NameForScreenReaders(*this);
   PlayByKeyboard(*this);
   BindEvents();
