@@ -90,6 +90,18 @@ inline constexpr std::string_view DisplayUnavailableAfter = "”; sprawdź zmien
 // Said on the terminal when QT_SCALE_FACTOR holds no positive number; its value follows.
 inline constexpr std::string_view ScaleFactorIgnoredText = "wojna: pomijam QT_SCALE_FACTOR, bo to nie jest liczba dodatnia: ";
 
+// What a screen reader says as the game goes on: the card a side placed (its
+// rank, then its suit), how many cards a hand holds, and a war.
+inline constexpr std::array<std::string_view, 13> RankSpoken{
+    "dwójka", "trójka", "czwórka", "piątka", "szóstka", "siódemka", "ósemka",
+    "dziewiątka", "dziesiątka", "walet", "dama", "król", "as",
+};
+inline constexpr std::string_view HeartsSpoken = "kier";
+inline constexpr std::string_view SpadesSpoken = "pik";
+// One card, two to four (but not twelve to fourteen) cards, any other number.
+inline constexpr std::array<std::string_view, 3> CardsInHandSpoken{" karta w ręce. ", " karty w ręce. ", " kart w ręce. "};
+inline constexpr std::string_view WarSpoken = "Wojna! Każda strona kładzie kartę zakrytą.";
+
 // Said on the terminal when there is no screen to open the window on.
 inline constexpr std::string_view NoDisplayText =
     "wojna: brak ekranu (DISPLAY i WAYLAND_DISPLAY są puste); uruchom grę na pulpicie albo przez: xvfb-run ./run";

@@ -1,10 +1,27 @@
 #include "accessible_names.h"
 
+#include <QAccessible>
+
+#include "accessible_widgets.h"
 #include "form1.h"
 #include "model/texts.h"
+#include "table/card_picture.h"
 #include "texts_qt.h"
 
+namespace {
+
+// "1 karta", "3 karty", "13 kart", "22 karty": the Polish plural by the last digits.
+QString CardsInHand(std::size_t count) {
+  const std::size_t tens = count % 100 / 10;
+  const std::size_t units = count % 10;
+  const int form = count == 1 ? 0 : tens != 1 && units >= 2 && units <= 4 ? 1 : 2;
+  return QString::number(count) + Q(CardsInHandSpoken[form]);
+}
+
+}  // namespace
+
 void NameForScreenReaders(TForm1& form) {
+  InstallAccessibleWidgets();
   const std::pair<QWidget*, TAccessibleText> named[] = {
       {form.Image2, PlayerDeckAccessible},     {form.Image1, PlayerCardAccessible},
       {form.Image3, ComputerDeckAccessible},   {form.Image4, ComputerCardAccessible},
@@ -19,4 +36,26 @@ void NameForScreenReaders(TForm1& form) {
     // The outcome and the scores describe themselves by what they show.
     if (!text.Description.empty()) widget->setAccessibleDescription(Q(text.Description));
   }
+}
+
+void DescribeTable(TForm1& form) {
+  // Qt tells a screen reader of a description only when it changes.
+  form.Image2->setAccessibleDescription(CardsInHand(form.Game.PlayerHand.size()) +
+                                        Q(PlayerDeckAccessible.Description));
+  form.Image3->setAccessibleDescription(CardsInHand(form.Game.ComputerHand.size()) +
+                                        Q(ComputerDeckAccessible.Description));
+  const QString outcome = form.Panel2->Caption();
+  form.Panel2->setAccessibleDescription(outcome == Q(WarText) ? Q(WarSpoken) : outcome);
+}
+
+void SayCard(QWidget* card, const std::string& picturePath) {
+  const int number = CardPictureNumber(picturePath);
+  const QString spoken = number ? Q(CardSpokenName(number)) : QString();
+  if (card->accessibleDescription() != spoken) {
+    card->setAccessibleDescription(spoken);
+    return;
+  }
+  // The same face again is a new card on the table all the same.
+  QAccessibleEvent event(card, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
 }

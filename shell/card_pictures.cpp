@@ -8,7 +8,9 @@ void TWidgetCardPictures::LoadCard(TImage image, const std::string& path) {
   const QString file = QString::fromStdString(path);
   // The named file is read first: a fault in it is the player's to see.
   const QImage picture = SharperPicture(ReadBitmap(file), file);
-  (image == TImage::Image4 ? Image4 : Image1)->SetPicture(picture);
+  TPictureBox* const target = image == TImage::Image4 ? Image4 : Image1;
+  target->SetPicture(picture);
+  if (Shown) Shown(target, path);
 }
 
 void TWidgetCardPictures::ShowBack(TImage image) {

@@ -1,6 +1,8 @@
 // Loads card faces from their bitmap files into the two face-up card pictures.
 #pragma once
 
+#include <functional>
+
 #include "picture.h"
 #include "table/table.h"
 
@@ -12,6 +14,8 @@ class TWidgetCardPictures : public TCardPictures {
   }
   void LoadCard(TImage image, const std::string& path) override;
   void ShowBack(TImage image) override;
+  // Told of every face loaded, so that a screen reader hears the card.
+  std::function<void(QWidget* card, const std::string& path)> Shown;
 
  private:
   TPictureBox* Image1 = nullptr;

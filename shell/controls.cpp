@@ -20,7 +20,6 @@ TPanel::TPanel(QWidget* parent, const QRect& place, QColor colour, QColor textCo
 void TPanel::SetCaption(const QString& caption) {
   if (caption == Text) return;
   Text = caption;
-  setAccessibleDescription(caption);
   update();
 }
 

@@ -7,6 +7,7 @@
 #include "accessible_names.h"
 #include "base/bsutils.h"
 #include "form2.h"
+#include "keyboard.h"
 #include "model/clock.h"
 #include "model/texts.h"
 #include "stored_pictures.h"
@@ -63,7 +64,9 @@ TForm1::TForm1()
   FormRegion1 = new TFormRegion(this, OutlineRegion);
   CaptionRegion1 = new TCaptionRegion(Image9, BandRegion);
   CardPictures.Attach(Image1, Image4);
+  CardPictures.Shown = SayCard;
   NameForScreenReaders(*this);
+  PlayByKeyboard(*this);
   BindEvents();
   ShowTable();
 }
@@ -189,6 +192,7 @@ void TForm1::ShowTable() {
   // on the screen; presses fall through to the window itself.
   Panel1->setAttribute(Qt::WA_TransparentForMouseEvents, !view.Panel1Enabled);
   Panel2->SetCaption(QString::fromStdString(view.Panel2Caption));
+  DescribeTable(*this);
   if (Table.Quiet()) {
     Timer1->stop();
     return;

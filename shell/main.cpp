@@ -14,6 +14,7 @@
 #include "model/texts.h"
 #include "stored_pictures.h"
 #include "position.h"
+#include "sound/sdl_media_player.h"
 #include "texts_qt.h"
 
 namespace {
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
   PreferX11();
   DropBadScaleFactor();
   QtHandler = qInstallMessageHandler(HoldDuringStart);
+  MarkStreamAsGame();
   QApplication application(argc, argv);
   ReleaseHeldMessages();
   QApplication::setApplicationName(QStringLiteral("wojna"));

@@ -3,8 +3,11 @@
 #include "sound/sdl_library.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+
+void MarkStreamAsGame() { setenv("PULSE_PROP_media.role", "game", 0); }
 
 namespace {
 

@@ -13,6 +13,12 @@
 #include <memory>
 #include <vector>
 
+// Gives the sound stream the role "game" on PulseAudio and on PipeWire's
+// PulseAudio server, for the desktop's ducking, corking and per-role volume:
+// they take it from the process's environment, as SDL passes its role hint
+// on to neither. A role the user set stands. Call before any thread starts.
+void MarkStreamAsGame();
+
 class TSdlMediaPlayer final : public TMediaPlayer {
 public:
   TSdlMediaPlayer() = default;

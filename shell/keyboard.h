@@ -1,0 +1,13 @@
+// The whole game by keyboard: Tab and Shift+Tab walk the controls a click
+// would reach, Space and Enter act as that click, and a gold outline shows
+// where the keys will act.
+#pragma once
+
+class QWidget;
+class TForm1;
+
+void PlayByKeyboard(TForm1& form);
+
+// Acts as a click on a control, unless the table's lock keeps clicks off it;
+// true when the click happened.
+bool PressControl(QWidget* control);
