@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 
-#include "accessible_widgets.h"
 #include "form1.h"
 #include "model/texts.h"
 #include "table/card_picture.h"
@@ -18,10 +17,15 @@ QString CardsInHand(std::size_t count) {
   return QString::number(count) + Q(CardsInHandSpoken[form]);
 }
 
+// Qt 6.4 tells a screen reader of every description set, changed or not, and
+// the table is described on every tick: only a change may be told.
+void Describe(QWidget* widget, const QString& description) {
+  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
+}
+
 }  // namespace
 
 void NameForScreenReaders(TForm1& form) {
-  InstallAccessibleWidgets();
   const std::pair<QWidget*, TAccessibleText> named[] = {
       {form.Image2, PlayerDeckAccessible},     {form.Image1, PlayerCardAccessible},
       {form.Image3, ComputerDeckAccessible},   {form.Image4, ComputerCardAccessible},
@@ -39,13 +43,10 @@ void NameForScreenReaders(TForm1& form) {
 }
 
 void DescribeTable(TForm1& form) {
-  // Qt tells a screen reader of a description only when it changes.
-  form.Image2->setAccessibleDescription(CardsInHand(form.Game.PlayerHand.size()) +
-                                        Q(PlayerDeckAccessible.Description));
-  form.Image3->setAccessibleDescription(CardsInHand(form.Game.ComputerHand.size()) +
-                                        Q(ComputerDeckAccessible.Description));
+  Describe(form.Image2, CardsInHand(form.Game.PlayerHand.size()) + Q(PlayerDeckAccessible.Description));
+  Describe(form.Image3, CardsInHand(form.Game.ComputerHand.size()) + Q(ComputerDeckAccessible.Description));
   const QString outcome = form.Panel2->Caption();
-  form.Panel2->setAccessibleDescription(outcome == Q(WarText) ? Q(WarSpoken) : outcome);
+  Describe(form.Panel2, outcome == Q(WarText) ? Q(WarSpoken) : outcome);
 }
 
 void SayCard(QWidget* card, const std::string& picturePath) {

@@ -8,9 +8,13 @@
 
 namespace {
 
-// A control is a button while the keys can reach it: exactly the controls
-// that take a click.
-bool Pressable(const QWidget* widget) { return widget->focusPolicy() & Qt::TabFocus; }
+// A control is a button when a click on it does something: the keys reach
+// those, and so do the face-up cards, which place a card like the decks.
+bool Pressable(const QWidget* widget) {
+  if (widget->focusPolicy() & Qt::TabFocus) return true;
+  const auto* picture = qobject_cast<const TPictureBox*>(widget);
+  return picture && picture->TakesClicks();
+}
 
 class TPressableAccessible : public QAccessibleWidget {
  public:

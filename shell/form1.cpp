@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "accessible_names.h"
+#include "accessible_widgets.h"
 #include "base/bsutils.h"
 #include "form2.h"
 #include "keyboard.h"
@@ -53,6 +54,9 @@ TForm1::TForm1()
 
   Timer1 = new QTimer(this);
   Timer1->setTimerType(Qt::PreciseTimer);
+  // Before any control exists: a screen reader already listening asks about
+  // each one as it is made, and Qt keeps the first answer.
+  InstallAccessibleWidgets();
   BuildTable();
   // The buttons lie on the window above the table, outside its lock.
   Button1 = new QPushButton(Q(DealCaption), this);

@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -31,6 +32,10 @@ void TPictureBox::SetReadyPicture(const QImage& picture) {
 
 void TPictureBox::SetClickable(bool clickable) {
   setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
+}
+
+bool TPictureBox::TakesClicks() const {
+  return isSignalConnected(QMetaMethod::fromSignal(&TPictureBox::Clicked));
 }
 
 void TPictureBox::paintEvent(QPaintEvent* event) {
