@@ -1,0 +1,255 @@
+"""What a screen reader finds in the running game over AT-SPI: the Polish
+names and roles, the focus moving with Tab, and what is announced while the
+game is played by keys: the cards placed, the outcome, and the scores once
+the hands run out."""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+SUITS = re.compile(r"^\S+ (kier|pik)$")
+OUTCOMES = ("wygrywasz", "wygrywa komputer", "Wojna! Każda strona kładzie kartę zakrytą.")
+BUTTONS = ("Twoja talia", "Twoja karta", "Pojedynek", "Rozdaj", "Wyniki", "Pomoc", "Minimalizuj", "Zakończ")
+TEXTS = ("Wynik pojedynku", "Punkty gracza", "Punkty komputera")
+
+events = []  # (type, name, text said)
+
+
+def fail(why):
+    print("FAIL: " + why, file=sys.stderr)
+    sys.exit(1)
+
+
+def ok(what):
+    print("ok: " + what, flush=True)
+
+
+def pump(seconds, done=lambda: False):
+    """Runs the bus's events for up to SECONDS, until done() holds."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        if done():
+            return True
+        time.sleep(0.05)
+    return done()
+
+
+def wait(seconds, what, done):
+    if not pump(seconds, done):
+        fail(what + " (waited %d s)" % seconds)
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def on_event(event):
+    try:
+        name = event.source.name
+    except Exception:
+        return
+    said = event.any_data if isinstance(event.any_data, str) else ""
+    # Qt sends a changed description without its text: read it at once.
+    if not said and event.type.endswith("accessible-description"):
+        said = event.source.description
+    if event.type.startswith("object:state-changed:focused") and event.detail1 != 1:
+        return
+    events.append((event.type, name, said))
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def game_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is None:
+            continue
+        for j in range(app.childCount):
+            window = app.getChildAtIndex(j)
+            if window is not None and window.name == "Trebolanda":
+                return app, window
+    return None
+
+
+def focused(node):
+    return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def notices(app):
+    """The game's message boxes now shown."""
+    return [w for w in (app.getChildAtIndex(j) for j in range(app.childCount))
+            if w is not None and w.name == "Informacja" and showing(w)]
+
+
+def said_since(mark, kind, name):
+    return [said for type_, source, said in events[mark:] if type_.startswith(kind) and source == name]
+
+
+def main():
+    found = []
+    wait(20, "the game did not come on the accessibility bus", lambda: found.append(game_app()) or found[-1])
+    app, window = found[-1]
+    for kind in ("object:state-changed:focused", "object:property-change:accessible-description",
+                 "object:property-change:accessible-name", "object:text-changed", "object:announcement"):
+        pyatspi.Registry.registerEventListener(on_event, kind)
+
+    nodes = {}
+    for node in walk(window):
+        nodes.setdefault(node.name, []).append(node)
+    for name in BUTTONS:
+        roles = {n.getRoleName() for n in nodes.get(name, [])}
+        if "push button" not in roles:
+            fail('"%s" is %s, not a push button' % (name, sorted(roles) or "missing"))
+        button = next(n for n in nodes[name] if n.getRoleName() == "push button")
+        action = button.queryAction()
+        if action.nActions < 1:
+            fail('the button "%s" offers no action' % name)
+    ok("every control that takes a click is a push button: " + ", ".join(BUTTONS))
+    for name in TEXTS:
+        roles = {n.getRoleName() for n in nodes.get(name, [])}
+        if roles != {"label"}:
+            fail('"%s" is %s, not a label' % (name, sorted(roles) or "missing"))
+        nodes[name][0].queryText()
+    ok("the outcome and the scores are labels with text: " + ", ".join(TEXTS))
+
+    def one(name, description=None):
+        for n in nodes[name]:
+            if n.getRoleName() in ("push button", "label") and (
+                    description is None or n.description.startswith(description)):
+                return n
+        fail('no "%s"' % name)
+
+    deck, card, banner = one("Twoja talia"), one("Twoja karta"), one("Pojedynek", "Kliknij")
+    deal, results = one("Rozdaj"), one("Wyniki")
+    outcome, player_score, computer_score = one("Wynik pojedynku"), one("Punkty gracza"), one("Punkty komputera")
+
+    wait(5, "the start-up focus is not on Rozdaj", lambda: focused(deal))
+    ok("the start-up focus is on Rozdaj")
+    subprocess.run(["xdotool", "windowactivate", "--sync", subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^Trebolanda$"],
+        capture_output=True, text=True).stdout.split()[0]], check=False)
+
+    # Tab walks the ring while no banner shows; Shift+Tab walks it back.
+    mark = len(events)
+    for _ in range(6):
+        key("Tab")
+        pump(0.5)
+    ring = [source for type_, source, _ in events[mark:] if type_.startswith("object:state-changed:focused")]
+    expected = ["Wyniki", "Pomoc", "Minimalizuj", "Zakończ", "Twoja talia", "Rozdaj"]
+    if ring != expected:
+        fail("Tab moved the focus through %s, not %s" % (ring, expected))
+    ok("Tab moves the focus, told by focus events: " + " -> ".join(ring))
+    key("shift+Tab")
+    wait(3, "Shift+Tab from Rozdaj did not focus the deck", lambda: focused(deck))
+    ok("Shift+Tab from Rozdaj focuses the deck")
+
+    # Deal by Return on "Rozdaj", then one duel by keys, listening.
+    key("Tab")
+    wait(3, "Tab from the deck did not come back to Rozdaj", lambda: focused(deal))
+    key("Return")
+    wait(5, "Return on Rozdaj did not describe a full hand", lambda: deck.description.startswith("26 kart"))
+    key("shift+Tab")
+    wait(3, "the deck took no focus", lambda: focused(deck))
+    mark = len(events)
+    key("space")
+    wait(10, "the banner did not come after Space on the deck", lambda: showing(banner))
+    placed = said_since(mark, "object:property-change:accessible-description", "Twoja karta")
+    if len(placed) != 1 or not SUITS.match(placed[0]):
+        fail("the player's placed card was told as %s, not once as '<rank> kier|pik'" % placed)
+    if card.description != placed[0]:
+        fail("the player's card describes itself as %r after telling %r" % (card.description, placed[0]))
+    theirs = said_since(mark, "object:property-change:accessible-description", "Karta komputera")
+    if len(theirs) != 1 or not SUITS.match(theirs[0]):
+        fail("the computer's placed card was told as %s, not once as '<rank> kier|pik'" % theirs)
+    if said_since(mark, "object:property-change:accessible-description", "Twoja talia"):
+        fail("the deck told a new count before the duel took the card")
+    ok('placed: "%s" against "%s", each told once' % (placed[0], theirs[0]))
+
+    key("Tab")
+    wait(3, "Tab from the deck did not focus the banner", lambda: focused(banner))
+    mark = len(events)
+    key("Return")
+    wait(10, "the duel's outcome was not told", lambda: said_since(
+        mark, "object:property-change:accessible-description", "Wynik pojedynku"))
+    told = said_since(mark, "object:property-change:accessible-description", "Wynik pojedynku")
+    if told[0] not in OUTCOMES:
+        fail("the outcome was told as %r" % told[0])
+    shown = outcome.queryText().getText(0, -1)
+    if shown not in ("wygrywasz", "wygrywa komputer", ">wojna<"):
+        fail("the outcome reads %r as text" % shown)
+    if len(told) != 1:
+        fail("the outcome was told %d times: %s" % (len(told), told))
+    ok('the outcome told once: "%s", read as text "%s"' % (told[0], shown))
+    pump(2)
+    hand = said_since(mark, "object:property-change:accessible-description", "Twoja talia")
+    if len(hand) != 1 or not re.match(r"^2[45] kart(y)? w ręce\. ", hand[0]):
+        fail("after the duel the deck told %s, not once its 25 (or 24 in a war) cards" % hand)
+    ok('the deck tells once "%s"' % hand[0])
+
+    # Play on by keys until the hands run out: the scores are then told.
+    wait(10, "the banner stayed after the duel", lambda: not showing(banner))
+    mark = len(events)
+    for _ in range(60):
+        if notices(app):
+            break
+        pump(0.3)
+        for _ in range(8):
+            if focused(deck) or notices(app):
+                break
+            key("shift+Tab")
+            pump(0.3, lambda: focused(deck))
+        if notices(app):
+            break
+        key("space")
+        pump(10, lambda: showing(banner) or bool(notices(app)))
+        if notices(app):
+            break
+        key("Tab")
+        wait(3, "Tab from the deck did not focus the banner", lambda: focused(banner))
+        key("Return")
+        wait(10, "the banner stayed after the duel", lambda: not showing(banner) or bool(notices(app)))
+    if not notices(app):
+        fail("the hands did not run out")
+    for _ in range(6):
+        if not pump(2, lambda: bool(notices(app))):
+            break
+        key("Return")
+        pump(0.7, lambda: not notices(app))
+    pump(1)
+    theirs_told = said_since(mark, "object:property-change:accessible-description", "Punkty komputera")
+    mine_told = said_since(mark, "object:property-change:accessible-description", "Punkty gracza")
+    if len(mine_told) != 1 or len(theirs_told) != 1:
+        fail("the scores were told %s and %s, not once each" % (mine_told, theirs_told))
+    mine, theirs = player_score.queryText().getText(0, -1), computer_score.queryText().getText(0, -1)
+    if (mine, theirs) != (mine_told[0], theirs_told[0]) or int(mine) + int(theirs) != 52:
+        fail("the scores read %r and %r, told %r and %r" % (mine, theirs, mine_told, theirs_told))
+    ok("the new scores told once each and read as text: %s and %s" % (mine, theirs))
+
+    # Each thing is told once: no control tells the same words twice running.
+    last = {}
+    for type_, source, said in events:
+        if type_.endswith("accessible-description") and source not in ("Twoja karta", "Karta komputera"):
+            if last.get(source) == said:
+                fail('"%s" told "%s" twice running' % (source, said))
+            last[source] = said
+    ok("no control told the same words twice running (%d events heard)" % len(events))
+
+
+main()
