@@ -52,11 +52,10 @@ xdotool key Return
 sleep 1
 notice_shown && fail "Return on the start-up focus did not deal: a box came"
 
-placed=0 keys=(space Return) marked_deck= marked_banner=
+placed=0 keys=(space Return)
 for duel in $(seq 1 60); do
   notice_shown && break
   tab_to shift+Tab "the deck" "${deck_mark[@]}"
-  [ -n "$marked_deck" ] || { marked_deck=1; shot "$shots/deck_focused.png"; }
   xdotool key "${keys[duel % 2]}"
   placed=$((placed + 1))
   for _ in $(seq 1 50); do
@@ -66,7 +65,6 @@ for duel in $(seq 1 60); do
   notice_shown && break
   banner_shown || fail "placement $placed by ${keys[duel % 2]} brought no banner"
   tab_to Tab "the banner" "${banner_mark[@]}"
-  [ -n "$marked_banner" ] || { marked_banner=1; shot "$shots/banner_focused.png"; }
   xdotool key Return
   wait_until 10 "the duel after placement $placed did not take the banner away" banner_gone
 done

@@ -6,8 +6,9 @@
 # the shell that made them.
 TEMP_PATHS=()
 TEMP_OWNER=$BASHPID
+HELPERS=()  # other processes a test started, ended with the game
 clean_up() {
-  kill ${GAME:-} ${WM:-} ${BEHIND:-} 2>/dev/null || true
+  kill ${GAME:-} ${WM:-} ${BEHIND:-} "${HELPERS[@]}" 2>/dev/null || true
   # The window manager is waited for: one started next must not find it still
   # holding the screen, give up, and leave the next game unmanaged.
   [ -z "${WM:-}" ] || wait "$WM" 2>/dev/null || true
