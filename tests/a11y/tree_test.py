@@ -199,9 +199,11 @@ def main():
     ok('the outcome told once: "%s", read as text "%s"' % (told[0], shown))
     pump(2)
     hand = said_since(mark, "object:property-change:accessible-description", "Twoja talia")
-    if len(hand) != 1 or not re.match(r"^2[45] kart(y)? w ręce\. ", hand[0]):
-        fail("after the duel the deck told %s, not once its 25 (or 24 in a war) cards" % hand)
-    ok('the deck tells once "%s"' % hand[0])
+    # A war takes a face-down card too: then 25, and 24 once it lies.
+    counts = ["25 kart w ręce. ", "24 karty w ręce. "] if told[0].startswith("Wojna") else ["25 kart w ręce. "]
+    if [h[:len(c)] for h, c in zip(hand, counts)] != counts[:len(hand)] or not 1 <= len(hand) <= len(counts):
+        fail("after the duel the deck told %s, not %s once each" % (hand, counts))
+    ok('the deck tells once each: %s' % hand)
 
     # Play on by keys until the hands run out: the scores are then told.
     wait(10, "the banner stayed after the duel", lambda: not showing(banner))
@@ -238,7 +240,8 @@ def main():
     if len(mine_told) != 1 or len(theirs_told) != 1:
         fail("the scores were told %s and %s, not once each" % (mine_told, theirs_told))
     mine, theirs = player_score.queryText().getText(0, -1), computer_score.queryText().getText(0, -1)
-    if (mine, theirs) != (mine_told[0], theirs_told[0]) or int(mine) + int(theirs) != 52:
+    # Cards of a war still on the table count for neither side yet.
+    if (mine, theirs) != (mine_told[0], theirs_told[0]) or not 0 < int(mine) + int(theirs) <= 52:
         fail("the scores read %r and %r, told %r and %r" % (mine, theirs, mine_told, theirs_told))
     ok("the new scores told once each and read as text: %s and %s" % (mine, theirs))
 
