@@ -35,7 +35,10 @@ void TPictureBox::SetClickable(bool clickable) {
 }
 
 bool TPictureBox::TakesClicks() const {
-  return isSignalConnected(QMetaMethod::fromSignal(&TPictureBox::Clicked));
+  // The computer's deck and card are bound like the player's, but the mouse
+  // passes through them: they take no clicks.
+  return !testAttribute(Qt::WA_TransparentForMouseEvents) &&
+         isSignalConnected(QMetaMethod::fromSignal(&TPictureBox::Clicked));
 }
 
 void TPictureBox::paintEvent(QPaintEvent* event) {

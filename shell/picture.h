@@ -25,7 +25,8 @@ class TPictureBox : public QWidget {
   void SetReadyPicture(const QImage& picture);
   // A disabled picture takes no mouse input; the click falls to what lies below.
   void SetClickable(bool clickable);
-  // Whether a click on it does anything: something listens to its clicks.
+  // Whether a click on it does anything: the mouse reaches it and something
+  // listens to its clicks.
   bool TakesClicks() const;
 
  signals:

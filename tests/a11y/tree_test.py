@@ -13,6 +13,7 @@ from gi.repository import GLib
 SUITS = re.compile(r"^\S+ (kier|pik)$")
 OUTCOMES = ("wygrywasz", "wygrywa komputer", "Wojna! Każda strona kładzie kartę zakrytą.")
 BUTTONS = ("Twoja talia", "Twoja karta", "Pojedynek", "Rozdaj", "Wyniki", "Pomoc", "Minimalizuj", "Zakończ")
+NOT_BUTTONS = ("Talia komputera", "Karta komputera")
 TEXTS = ("Wynik pojedynku", "Punkty gracza", "Punkty komputera")
 
 events = []  # (type, name, text said)
@@ -122,6 +123,11 @@ def main():
         if action.nActions < 1:
             fail('the button "%s" offers no action' % name)
     ok("every control that takes a click is a push button: " + ", ".join(BUTTONS))
+    for name in NOT_BUTTONS:
+        roles = {n.getRoleName() for n in nodes.get(name, [])}
+        if not roles or "push button" in roles:
+            fail('"%s" is %s: it takes no click, so it is no button' % (name, sorted(roles) or "missing"))
+    ok("the computer's deck and card, which take no click, are no buttons")
     for name in TEXTS:
         roles = {n.getRoleName() for n in nodes.get(name, [])}
         if roles != {"label"}:
@@ -199,11 +205,12 @@ def main():
     ok('the outcome told once: "%s", read as text "%s"' % (told[0], shown))
     pump(2)
     hand = said_since(mark, "object:property-change:accessible-description", "Twoja talia")
-    # A war takes a face-down card too: then 25, and 24 once it lies.
-    counts = ["25 kart w ręce. ", "24 karty w ręce. "] if told[0].startswith("Wojna") else ["25 kart w ręce. "]
-    if [h[:len(c)] for h, c in zip(hand, counts)] != counts[:len(hand)] or not 1 <= len(hand) <= len(counts):
-        fail("after the duel the deck told %s, not %s once each" % (hand, counts))
-    ok('the deck tells once each: %s' % hand)
+    # The duel takes the placed card from the hand; a war takes a face-down
+    # card too, in the same command, so only the 24 left is ever shown.
+    counts = ["24 karty w ręce. "] if told[0].startswith("Wojna") else ["25 kart w ręce. "]
+    if len(hand) != 1 or not hand[0].startswith(counts[0]):
+        fail("after the duel the deck told %s, not %s once" % (hand, counts))
+    ok('the deck tells its new count once: %s' % hand)
 
     # Play on by keys until the hands run out: the scores are then told.
     wait(10, "the banner stayed after the duel", lambda: not showing(banner))
