@@ -42,11 +42,14 @@ void NameForScreenReaders(TForm1& form) {
   }
 }
 
-void DescribeTable(TForm1& form) {
-  Describe(form.Image2, CardsInHand(form.Game.PlayerHand.size()) + Q(PlayerDeckAccessible.Description));
-  Describe(form.Image3, CardsInHand(form.Game.ComputerHand.size()) + Q(ComputerDeckAccessible.Description));
-  const QString outcome = form.Panel2->Caption();
-  Describe(form.Panel2, outcome == Q(WarText) ? Q(WarSpoken) : outcome);
+void DescribeTable(TForm1& form, const std::string& outcome, TTableWords& described) {
+  const std::size_t player = form.Game.PlayerHand.size();
+  const std::size_t computer = form.Game.ComputerHand.size();
+  if (player == described.PlayerHand && computer == described.ComputerHand && outcome == described.Outcome) return;
+  Describe(form.Image2, CardsInHand(player) + Q(PlayerDeckAccessible.Description));
+  Describe(form.Image3, CardsInHand(computer) + Q(ComputerDeckAccessible.Description));
+  Describe(form.Panel2, outcome == WarText ? Q(WarSpoken) : QString::fromStdString(outcome));
+  described = {player, computer, outcome};
 }
 
 void SayCard(QWidget* card, const std::string& picturePath) {

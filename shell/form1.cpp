@@ -196,7 +196,7 @@ void TForm1::ShowTable() {
   // on the screen; presses fall through to the window itself.
   Panel1->setAttribute(Qt::WA_TransparentForMouseEvents, !view.Panel1Enabled);
   Panel2->SetCaption(QString::fromStdString(view.Panel2Caption));
-  DescribeTable(*this);
+  DescribeTable(*this, view.Panel2Caption, Described);
   if (Table.Quiet()) {
     Timer1->stop();
     return;

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "accessible_names.h"
 #include "card_pictures.h"
 #include "controls.h"
 #include "dialogs.h"
@@ -106,5 +107,6 @@ class TForm1 : public QWidget {
   bool HelpMinimised = false;
   bool Blocked = false;   // a modal dialog is shown
   bool Sleeping = false;  // the timer stopped only because the table rests
+  TTableWords Described;  // what the screen reader was last told of the table
   std::unique_ptr<class TForm2> OwnHelpWindow;  // the one built here, if any
 };
