@@ -4,9 +4,9 @@
 
 namespace {
 
-// Well above the sounds the game ships (the music is a few MB, a fighting
-// sound well under one): anything larger is no sound of this game, and would
-// hold the window while it is read.
+// Well above the sounds the game ships (the music is about 17 MB, a fighting
+// sound a quarter of one): anything larger is no sound of this game, and
+// would hold the window while it is read.
 constexpr std::uint64_t MusicLimit = std::uint64_t{64} << 20;
 constexpr std::uint64_t FightingSoundLimit = std::uint64_t{8} << 20;
 
