@@ -12,7 +12,7 @@
 #include "base/bsutils.h"
 #include "form1.h"
 #include "model/texts.h"
-#include "stored_pictures.h"
+#include "shell/pictures/stored_pictures.h"
 #include "position.h"
 #include "sound/sdl_media_player.h"
 #include "texts_qt.h"
