@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 
+#include "announcer.h"
 #include "shell/controls/controls.h"
 #include "keyboard.h"
 #include "shell/controls/picture.h"
@@ -75,6 +76,8 @@ class TShownTextAccessible : public TPressableAccessible, public QAccessibleText
 // Asked once per class of an object's ancestry, most derived first: the
 // classes without a meta-object of their own come as "QWidget".
 QAccessibleInterface* Factory(const QString&, QObject* object) {
+  if (auto* announcer = qobject_cast<TAnnouncer*>(object)) return new QAccessibleWidget(announcer, QAccessible::StatusBar);
+  if (auto* shown = qobject_cast<TAnnouncement*>(object)) return new QAccessibleWidget(shown, QAccessible::Notification);
   if (auto* picture = qobject_cast<TPictureBox*>(object)) return new TPressableAccessible(picture, QAccessible::Graphic);
   if (auto* text = qobject_cast<TStaticText*>(object))
     return new TShownTextAccessible(text, [text] { return text->Text(); });

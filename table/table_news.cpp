@@ -1,0 +1,75 @@
+#include "table_news.h"
+
+#include "card_picture.h"
+#include "model/plural.h"
+#include "model/texts.h"
+#include "spoken_words.h"
+
+namespace {
+
+// The face a card picture shows while it is out of its deck; 0 at the deck or
+// with the card back.
+int FaceOut(const TPicture& picture, TTablePoint deck) {
+  if (picture.Left == deck.Left && picture.Top == deck.Top) return 0;
+  return CardPictureNumber(picture.Picture);
+}
+
+std::string Named(const TAccessibleText& control, const std::string& value) {
+  std::string text(control.Name);
+  if (!value.empty()) text += std::string(ValueSeparator) + value;
+  return text;
+}
+
+}  // namespace
+
+std::string TTableNews::Follow(const TTable& table, const TGame& game) {
+  std::string news;
+  const auto tell = [&news](const std::string& words) { news += (news.empty() ? "" : " ") + words; };
+
+  if (table.Deals() != Deals) {
+    tell(DealWords(game.PlayerHand.size()));
+    LastOutcome.clear();
+  }
+  if (table.Phase == phPlayerOut && Phase != phPlayerOut) LastOutcome.clear();
+  // The computer's card has arrived: both are out and the banner is up.
+  if (Phase == phComputerOut && table.Phase == phIdle && table.PlayerPlaced && table.ComputerPlaced) {
+    const int player = CardPictureNumber(table.View.Image1.Picture);
+    const int computer = CardPictureNumber(table.View.Image4.Picture);
+    if (player && computer) {
+      tell(PlacedWords(player, computer, !PlacedTold));
+      PlacedTold = true;
+    }
+  }
+  const std::string& caption = table.View.Panel2Caption;
+  if (caption != Caption && !caption.empty()) {
+    const TSide winner = caption == PlayerWinsText ? TSide::Player : caption == ComputerWinsText ? TSide::Computer
+                                                                                                   : TSide::Tie;
+    // Cards left on the table before this duel were a war's.
+    const bool endsWar = winner != TSide::Tie && TableCards > 0;
+    const TCounts counts = CountCards(game);
+    tell(OutcomeWords(winner, endsWar, counts, winner != TSide::Tie && !OutcomeTold));
+    OutcomeTold = OutcomeTold || winner != TSide::Tie;
+    LastOutcome = OutcomeWords(winner, endsWar, counts, true);
+  }
+
+  Deals = table.Deals();
+  Phase = table.Phase;
+  Caption = caption;
+  TableCards = game.PlayerTable.size();
+  return news;
+}
+
+TTableReading TTableNews::Read(const TTable& table, const TGame& game) const {
+  const TCounts counts = CountCards(game);
+  const int player = FaceOut(table.View.Image1, PlayerDeck);
+  const int computer = FaceOut(table.View.Image4, ComputerDeck);
+  return {
+      CountsWords(counts),
+      Named(PlayerCardAccessible, player ? CardSpokenName(player) : ""),
+      Named(ComputerCardAccessible, computer ? CardSpokenName(computer) : ""),
+      Named(ComputerDeckAccessible, CardCount(counts.Computer)),
+      Named(OutcomeAccessible, LastOutcome),
+      Named(PlayerScoreAccessible, std::to_string(game.PlayerScore)),
+      Named(ComputerScoreAccessible, std::to_string(game.ComputerScore)),
+  };
+}
