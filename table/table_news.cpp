@@ -7,10 +7,15 @@
 
 namespace {
 
-// The face a card picture shows while it is out of its deck; 0 at the deck or
-// with the card back.
+// The table panel's size: a card taken off the table ends far outside it.
+constexpr int TableWidth = 799;
+constexpr int TableHeight = 577;
+
+// The face a card picture shows while it is out on the table; 0 under its
+// deck, off the table, or with the card back.
 int FaceOut(const TPicture& picture, TTablePoint deck) {
   if (picture.Left == deck.Left && picture.Top == deck.Top) return 0;
+  if (picture.Left < 0 || picture.Top < 0 || picture.Left >= TableWidth || picture.Top >= TableHeight) return 0;
   return CardPictureNumber(picture.Picture);
 }
 

@@ -22,10 +22,12 @@ void Describe(QWidget* control, const QString& description) {
 }  // namespace
 
 TScreenReader::TScreenReader(TForm1& form) : Form(form) {
-  QObject::connect(qApp, &QApplication::focusChanged, &form, [this](QWidget* old, QWidget*) {
+  FocusMoves = QObject::connect(qApp, &QApplication::focusChanged, &form, [this](QWidget* old, QWidget*) {
     if (old && old->window() == &Form) Reached(old);
   });
 }
+
+TScreenReader::~TScreenReader() { QObject::disconnect(FocusMoves); }
 
 // Its hint has been said: from now on the control reads its name and values only.
 void TScreenReader::Reached(QWidget* control) {

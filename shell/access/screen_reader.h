@@ -4,6 +4,7 @@
 // listening it costs one comparison a tick and makes nothing.
 #pragma once
 
+#include <QMetaObject>
 #include <QSet>
 #include <string>
 
@@ -16,6 +17,7 @@ class TForm1;
 class TScreenReader {
  public:
   explicit TScreenReader(TForm1& form);
+  ~TScreenReader();
   // After every command and tick, once the screen shows what they did.
   void Follow(const TTable& table, const TGame& game);
 
@@ -28,4 +30,6 @@ class TScreenReader {
   TTableReading Shown;          // what the controls read now
   TAnnouncer* Announcer = nullptr;  // built with the first news a reader hears
   QSet<QWidget*> HintSaid;
+  // Cut as this goes: the window's controls still move the focus as they go.
+  QMetaObject::Connection FocusMoves;
 };
