@@ -112,7 +112,7 @@ inline constexpr TPluralForms CardsAccusative{"kartę", "karty", "kart"};
 // The news of the table as a screen reader tells it. The first placement and
 // the first outcome of a run come in full, so that the short forms after them
 // are understood: "Ty: as pik, komputer: dwójka kier. Pojedynek czeka.", then
-// "As pik kontra dwójka kier."; "Wygrywasz. Masz 27 kart, komputer 25.", then
+// "As kontra dwójka."; "Wygrywasz. Masz 27 kart, komputer 25.", then
 // "Wygrywasz, 27 do 25.". Counts are the player's first.
 inline constexpr std::string_view DealSpoken = "Nowe rozdanie: po ";  // the cards each side holds follow
 inline constexpr std::string_view PlayerPlacedSpoken = "Ty: ";

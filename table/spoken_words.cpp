@@ -27,12 +27,12 @@ TCounts CountCards(const TGame& game) {
 std::string DealWords(std::uint64_t perSide) { return std::string(DealSpoken) + CardCount(perSide) + "."; }
 
 std::string PlacedWords(int playerFace, int computerFace, bool full) {
-  const std::string player = CardSpokenName(playerFace);
-  const std::string computer = CardSpokenName(computerFace);
   if (full)
-    return std::string(PlayerPlacedSpoken) + player + std::string(ComputerPlacedSpoken) + computer +
-           std::string(BannerShownSpoken);
-  return Capitalised(player) + std::string(VersusSpoken) + computer + ".";
+    return std::string(PlayerPlacedSpoken) + CardSpokenName(playerFace) + std::string(ComputerPlacedSpoken) +
+           CardSpokenName(computerFace) + std::string(BannerShownSpoken);
+  // The suits decide nothing: the short form leaves them to flat review.
+  return Capitalised(std::string(CardRankName(playerFace))) + std::string(VersusSpoken) +
+         std::string(CardRankName(computerFace)) + ".";
 }
 
 std::string CountsWords(TCounts counts) {

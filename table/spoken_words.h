@@ -20,7 +20,7 @@ std::string DealWords(std::uint64_t perSide);
 
 // Both cards out, the banner up. Faces are numbered as their pictures, 1..26.
 // Full: "Ty: as pik, komputer: dwójka kier. Pojedynek czeka."
-// Short: "As pik kontra dwójka kier."
+// Short, the ranks alone: "As kontra dwójka."
 std::string PlacedWords(int playerFace, int computerFace, bool full);
 
 // What a duel came to. Winner Tie: "Wojna!". A win that ends a war is told

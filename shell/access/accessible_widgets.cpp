@@ -48,6 +48,16 @@ class TShownTextAccessible : public TPressableAccessible, public QAccessibleText
     if (type == QAccessible::Value) return Shown();
     return TPressableAccessible::text(type);
   }
+  // Never hidden to a screen reader: a hidden text has no place on the
+  // screen, which keeps it out of a reader's review all the same. A reader
+  // keeps the visible state it first read, and Qt tells it when the results
+  // panel is shown but not of the scores in it: scores first read while the
+  // panel was hidden would stay hidden to it for good.
+  QAccessible::State state() const override {
+    QAccessible::State state = TPressableAccessible::state();
+    state.invisible = false;
+    return state;
+  }
 
   // Read only, with neither caret nor selection.
   QString text(int startOffset, int endOffset) const override {

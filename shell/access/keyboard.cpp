@@ -1,6 +1,7 @@
 #include "keyboard.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -92,6 +93,10 @@ class TKeyClicks : public QObject {
     const bool space = key->key() == Qt::Key_Space;
     if (!ActingKey(key)) return false;
     if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    // Keypad Enter is a screen reader's "where am I". Qt's bridge holds each
+    // key back for the reader and hands it on to the game when the reader
+    // answers late, so with a reader listening the game leaves it alone.
+    if (key->key() == Qt::Key_Enter && QAccessible::isActive()) return false;
     auto* control = static_cast<QWidget*>(watched);
     if (space && qobject_cast<QPushButton*>(control)) return false;
     PressControl(control);

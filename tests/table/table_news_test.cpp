@@ -79,15 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
         // The cards of the war go to the winner with the last two.
         TNewsCase{"WarWon", {5, 27, 12, 40}, {18, 41, 11, 42}, {}, 2,
                   {"Ty: szóstka kier, komputer: szóstka pik. Pojedynek czeka.", "Wojna!",
-                   "Król kier kontra dama kier.", "Wygrywasz wojnę. Masz 7 kart, komputer 1."}},
+                   "Król kontra dama.", "Wygrywasz wojnę. Masz 7 kart, komputer 1."}},
         TNewsCase{"WarLost", {5, 27, 11}, {18, 41, 12}, {}, 2,
                   {"Ty: szóstka kier, komputer: szóstka pik. Pojedynek czeka.", "Wojna!",
-                   "Dama kier kontra król kier.", "Przegrywasz wojnę. Masz 0 kart, komputer 6."}},
+                   "Dama kontra król.", "Przegrywasz wojnę. Masz 0 kart, komputer 6."}},
         // The empty hand takes up its won pile between the duels; the counts
         // stay whole across it, and the second duel is told short.
         TNewsCase{"Refill", {12}, {3, 30, 31}, {20, 21}, 2,
                   {"Ty: król kier, komputer: czwórka kier. Pojedynek czeka.", "Wygrywasz. Masz 4 karty, komputer 2.",
-                   "Ósemka pik kontra piątka kier.", "Wygrywasz, 5 do 1."}}),
+                   "Ósemka kontra piątka.", "Wygrywasz, 5 do 1."}}),
     [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(TableNews, TheDealIsToldAndTheSameCardsPlacedAgainAreToldAgain) {
