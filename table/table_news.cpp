@@ -27,15 +27,16 @@ std::string Named(const TAccessibleText& control, const std::string& value) {
 
 }  // namespace
 
-std::string TTableNews::Follow(const TTable& table, const TGame& game) {
-  std::string news;
-  const auto tell = [&news](const std::string& words) { news += (news.empty() ? "" : " ") + words; };
+TNews TTableNews::Follow(const TTable& table, const TGame& game) {
+  TNews news;
+  const auto tell = [&news](const std::string& words) { news.Play += (news.Play.empty() ? "" : " ") + words; };
 
-  if (table.Deals() != Deals) {
-    tell(DealWords(game.PlayerHand.size()));
+  // A new deal or a new placement: the last outcome is over.
+  if (table.Deals() != Deals || (table.Phase == phPlayerOut && Phase != phPlayerOut)) {
     LastOutcome.clear();
+    LastOutcomeTold.clear();
   }
-  if (table.Phase == phPlayerOut && Phase != phPlayerOut) LastOutcome.clear();
+  if (table.Deals() != Deals) tell(DealWords(game.PlayerHand.size()));
   // The computer's card has arrived: both are out and the banner is up.
   if (Phase == phComputerOut && table.Phase == phIdle && table.PlayerPlaced && table.ComputerPlaced) {
     const int player = CardPictureNumber(table.View.Image1.Picture);
@@ -52,9 +53,10 @@ std::string TTableNews::Follow(const TTable& table, const TGame& game) {
     // Cards left on the table before this duel were a war's.
     const bool endsWar = winner != TSide::Tie && TableCards > 0;
     const TCounts counts = CountCards(game);
-    tell(OutcomeWords(winner, endsWar, counts, winner != TSide::Tie && !OutcomeTold));
+    news.Outcome = OutcomeWords(winner, endsWar, counts, winner != TSide::Tie && !OutcomeTold);
     OutcomeTold = OutcomeTold || winner != TSide::Tie;
     LastOutcome = OutcomeWords(winner, endsWar, counts, true);
+    LastOutcomeTold = news.Outcome;
   }
 
   Deals = table.Deals();
@@ -68,8 +70,12 @@ TTableReading TTableNews::Read(const TTable& table, const TGame& game) const {
   const TCounts counts = CountCards(game);
   const int player = FaceOut(table.View.Image1, PlayerDeck);
   const int computer = FaceOut(table.View.Image4, ComputerDeck);
+  // A war's outcome carries no counts of its own.
+  const std::string deck = LastOutcomeTold.empty()           ? CountsWords(counts)
+                           : LastOutcomeTold == WarSpoken ? LastOutcomeTold + " " + CountsWords(counts)
+                                                          : LastOutcomeTold;
   return {
-      CountsWords(counts),
+      deck,
       Named(PlayerCardAccessible, player ? CardSpokenName(player) : ""),
       Named(ComputerCardAccessible, computer ? CardSpokenName(computer) : ""),
       Named(ComputerDeckAccessible, CardCount(counts.Computer)),

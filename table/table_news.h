@@ -11,7 +11,7 @@
 // What the table's controls read, each a whole text: a name with the value
 // it shows, or, for the player's deck, its description.
 struct TTableReading {
-  std::string PlayerDeck;     // "Masz 26 kart, komputer 26."
+  std::string PlayerDeck;     // "Masz 26 kart, komputer 26."; the last outcome as told, until the next placement
   std::string PlayerCard;     // "Twoja karta: as pik" while it is out; the bare name at the deck
   std::string ComputerCard;   // "Karta komputera: dwójka kier"
   std::string ComputerDeck;   // "Talia komputera: 26 kart"
@@ -21,12 +21,18 @@ struct TTableReading {
   bool operator==(const TTableReading&) const = default;
 };
 
+// The news since the last look, in words; empty where there is none.
+struct TNews {
+  std::string Play;     // the deal, the cards placed
+  std::string Outcome;  // the duel just fought
+  bool operator==(const TNews&) const = default;
+};
+
 class TTableNews {
  public:
-  // The news since the last call, in words; empty when there is none. Called
-  // after every command and tick, so that each piece is told once, as the
-  // screen shows it.
-  std::string Follow(const TTable& table, const TGame& game);
+  // Called after every command and tick, so that each piece is told once, as
+  // the screen shows it.
+  TNews Follow(const TTable& table, const TGame& game);
 
   TTableReading Read(const TTable& table, const TGame& game) const;
 
@@ -39,5 +45,6 @@ class TTableNews {
 
   bool PlacedTold = false;   // the full form of the placement has been said
   bool OutcomeTold = false;  // ... and of an outcome with the counts
-  std::string LastOutcome;   // full, until the next placement
+  std::string LastOutcome;      // full, until the next placement
+  std::string LastOutcomeTold;  // as it was told, as long
 };

@@ -22,8 +22,9 @@ void Describe(QWidget* control, const QString& description) {
 }  // namespace
 
 TScreenReader::TScreenReader(TForm1& form) : Form(form) {
-  FocusMoves = QObject::connect(qApp, &QApplication::focusChanged, &form, [this](QWidget* old, QWidget*) {
+  FocusMoves = QObject::connect(qApp, &QApplication::focusChanged, &form, [this](QWidget* old, QWidget* now) {
     if (old && old->window() == &Form) Reached(old);
+    FocusFromBanner = old == Form.Image12 && now == Form.Image2;
   });
 }
 
@@ -49,7 +50,12 @@ void TScreenReader::DescribeDeck() {
 }
 
 void TScreenReader::Follow(const TTable& table, const TGame& game) {
-  const std::string news = News.Follow(table, game);
+  const TNews news = News.Follow(table, game);
+  // A duel fought by keys takes the banner from under the focus, which goes
+  // to the deck; a reader says the deck first and then whatever news waits.
+  // The deck then tells the outcome itself, and the news leaves it out.
+  const bool toldByTheDeck = FocusFromBanner && !news.Outcome.empty();
+  FocusFromBanner = false;
   if (!QAccessible::isActive()) return;
   const TTableReading reading = News.Read(table, game);
   if (reading != Shown) {
@@ -62,7 +68,9 @@ void TScreenReader::Follow(const TTable& table, const TGame& game) {
     Name(Form.w1, Shown.PlayerScore);
     Name(Form.w2, Shown.ComputerScore);
   }
-  if (news.empty()) return;
+  std::string said = news.Play;
+  if (!toldByTheDeck && !news.Outcome.empty()) said += (said.empty() ? "" : " ") + news.Outcome;
+  if (said.empty()) return;
   if (!Announcer) Announcer = new TAnnouncer(&Form);
-  Announcer->Say(news);
+  Announcer->Say(said);
 }

@@ -30,6 +30,7 @@ class TScreenReader {
   TTableReading Shown;          // what the controls read now
   TAnnouncer* Announcer = nullptr;  // built with the first news a reader hears
   QSet<QWidget*> HintSaid;
+  bool FocusFromBanner = false;  // since the last Follow
   // Cut as this goes: the window's controls still move the focus as they go.
   QMetaObject::Connection FocusMoves;
 };

@@ -1,15 +1,18 @@
 """A game played by real X key events while Orca listens, checked against
 what Orca itself says it spoke: the deal, both cards of each placement, each
-outcome with both counts, once each; the focus back on the deck after every
+outcome with both counts, once each (after a duel by keys the deck, which
+the focus comes back to, tells it); the focus back on the deck after every
 duel; a held key and a storm of presses on the banner that never deal; flat
 review and "where am I" reading the values; the help window closed by
 Escape. Prints the figures: key or screen to speech, and seconds of speech
 per ordinary duel."""
+import array
 import datetime
 import re
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 LINE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - (.*)$")
@@ -115,7 +118,8 @@ def placed(words):
 
 
 def outcome(words):
-    return words == WAR or counted(words) is not None
+    """An outcome, as news or as the deck's description: a war's comes with the counts there."""
+    return words.startswith(WAR) or counted(words) is not None
 
 
 def listen(seconds):
@@ -123,20 +127,58 @@ def listen(seconds):
     time.sleep(seconds)
 
 
-def speech_seconds(said, start, end):
-    """Seconds of speech between two moments: each line for as long as its
-    words take, or until the next line cuts it off."""
-    inside = [(t, w) for t, w in said if start <= t < end]
-    total = 0.0
-    for i, (t, words) in enumerate(inside):
-        length = len(words) / CHARACTERS_A_SECOND
-        following = inside[i + 1][0] if i + 1 < len(inside) else end
-        total += max(0.0, min(length, following - t))
-    return total
+def speech_seconds(log, start, end):
+    """Seconds of speech between two moments, by Orca's log: Orca queues what
+    it says and cuts the queue short only where it interrupts itself (a key
+    pressed, the focus moved); each line takes as long as its words."""
+    total, playing_until = 0.0, 0.0
+    for when, text in log.read():
+        if not start <= when < end:
+            continue
+        if text.startswith("DEFAULT: Interrupting presentation"):
+            total -= max(0.0, playing_until - when)
+            playing_until = min(playing_until, when)
+            continue
+        match = SPOKEN.match(text)
+        if match:
+            length = len(match.group(1).strip()) / CHARACTERS_A_SECOND
+            playing_until = max(when, playing_until) + length
+            total += length
+    return total - max(0.0, playing_until - end)
+
+
+class Ear:
+    """What the speech synthesiser really played: the null sink's monitor,
+    recorded from the start, as 20 ms frames that hold sound or not."""
+    RATE = 16000
+    FRAME = RATE // 50
+
+    def __init__(self):
+        self.began = now()
+        self.file = tempfile.NamedTemporaryFile(suffix=".raw")
+        self.recorder = subprocess.Popen(
+            ["parec", "--raw", "--format=s16le", "--rate=%d" % self.RATE, "--channels=1",
+             "--device=ear.monitor", self.file.name], stderr=subprocess.DEVNULL)
+
+    def voiced(self, start, end):
+        """Seconds of sound between two moments of the day."""
+        samples = array.array("h", open(self.file.name, "rb").read())
+        first = max(0, int((start - self.began) * self.RATE))
+        last = min(len(samples), int((end - self.began) * self.RATE))
+        frames = 0
+        for i in range(first, last - self.FRAME + 1, self.FRAME):
+            if max(map(abs, samples[i:i + self.FRAME])) > 300:
+                frames += 1
+        return frames * self.FRAME / self.RATE
+
+    def stop(self):
+        self.recorder.terminate()
+        self.recorder.wait()
 
 
 def main():
     log = OrcaLog(sys.argv[1])
+    ear = Ear()
     log.wait_focus("Rozdaj", 0, 30)
     ok("Orca reads the start-up focus: Rozdaj")
 
@@ -189,7 +231,7 @@ def main():
             if counts_seen == 0 and not FULL_OUTCOME.match(words):
                 fail('the first outcome was not told in full: "%s"' % words)
             counts_seen += 1
-        duels.append([pressed, None, words, duel == 0 or (counted(words) and counts_seen == 1)])
+        duels.append([pressed, None, words, duel == 0 or bool(counted(words) and counts_seen == 1)])
         ok('duel %d: "%s" then "%s"; the focus back on the deck' % (duel + 1, cards, words))
         if duel:
             duels[-2][1] = pressed
@@ -208,19 +250,21 @@ def main():
     ok("Return held on the deck for 2.5 s placed one card; Orca heard one press")
 
     # A storm of Space on the banner: one duel, then the deck; never a deal.
+    # The storm's next press places the next card at once, and its news may
+    # come before the reader has read the outcome off the deck.
     key("Tab")
     log.wait_focus("Pojedynek", mark)
     mark = log.mark()
     subprocess.run(["xdotool", "key", "--delay", "40"] + ["space"] * 12, check=True)
-    log.wait_said("the storm on the banner fought no duel", outcome, mark)
+    log.wait_said("the storm on the banner fought no duel", lambda w: outcome(w) or placed(w), mark)
     listen(3)
     said = [w for _, w in log.spoken(mark)]
     moved = [n for _, n in log.focus_moves(mark)]
-    if DEAL in said or "Rozdaj" in moved:
+    if DEAL in said or "Rozdaj" in moved or len([w for w in said if outcome(w)]) > 1 or \
+            len([w for w in said if placed(w)]) > 1:
         fail("12 quick presses of Space on the banner: the focus went %s and Orca said %s" % (moved, said))
-    ok("12 quick presses of Space on the banner fought one duel and dealt nothing")
-
-    # Wait for cards on the table: the storm's later presses placed again.
+    ok("12 quick presses of Space on the banner fought one duel, placed once and dealt nothing: %s" % [
+        w for w in said if outcome(w) or placed(w)])
     if not [w for w in said if placed(w)]:
         mark = log.mark()
         key("space")
@@ -286,14 +330,17 @@ def main():
     ok("Escape closed the help window; Orca is back on the help mark")
 
     # The figures.
-    said = log.spoken()
-    ordinary = [speech_seconds(said, start, end) for start, end, words, first in duels
-                if not first and words != WAR]
+    ear.stop()
+    ordinary = [(start, end) for start, end, words, first in duels if not first and not words.startswith(WAR)]
+    by_log = [speech_seconds(log, start, end) for start, end in ordinary]
+    heard = [ear.voiced(start, end) for start, end in ordinary]
     print("figure: banner shown to cards spoken, ms: %s" % [round(1000 * x) for x in shown_to_cards])
     print("figure: Return on the banner to outcome spoken, ms: %s" % [round(1000 * x) for x in key_to_outcome])
-    print("figure: seconds of speech per ordinary duel (%d duels, %g characters a second): %s, mean %.1f" % (
-        len(ordinary), CHARACTERS_A_SECOND, [round(x, 1) for x in ordinary],
-        statistics.mean(ordinary) if ordinary else float("nan")))
+    if ordinary:
+        print("figure: seconds of speech per ordinary duel by Orca's log (%g characters a second): %s, mean %.1f" % (
+            CHARACTERS_A_SECOND, [round(x, 1) for x in by_log], statistics.mean(by_log)))
+        print("figure: seconds of sound at the speech's sink per ordinary duel: %s, mean %.1f" % (
+            [round(x, 1) for x in heard], statistics.mean(heard)))
 
 
 main()

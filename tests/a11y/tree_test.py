@@ -12,8 +12,8 @@ from gi.repository import GLib
 
 CARD = r"\S+ (?:kier|pik)"
 PLACED = re.compile(r"^Ty: (%s), komputer: (%s)\. Pojedynek czeka\.$" % (CARD, CARD))
-OUTCOME = re.compile(r"^(?:Wojna!|(?:Wygrywasz|Przegrywasz)\. Masz (\d+) \S+, komputer (\d+)\.)$")
-COUNTS = re.compile(r"^Masz (\d+) \S+, komputer (\d+)\.")
+OUTCOME = re.compile(r"^(?:Wojna!|Wygrywasz\.|Przegrywasz\.) Masz (\d+) \S+, komputer (\d+)\.$")
+DESCRIBED = "object:property-change:accessible-description"
 BUTTONS = ("Twoja talia", "Twoja karta", "Pojedynek", "Rozdaj", "Wyniki", "Pomoc", "Minimalizuj", "Zakończ")
 NOT_BUTTONS = ("Talia komputera", "Karta komputera")
 TEXTS = ("Wynik pojedynku", "Punkty gracza", "Punkty komputera")
@@ -202,28 +202,28 @@ def main():
     wait(3, "Tab from the deck did not focus the banner", lambda: focused(banner))
     mark = len(events)
     key("Return")
-    wait(10, "the duel's outcome was not told", lambda: said_since(mark, "announce", ""))
+    # The banner goes, the focus comes back to the deck, and the deck tells
+    # the outcome with both counts, which a reader says with the focus.
+    wait(10, "the duel's outcome was not told", lambda: said_since(mark, DESCRIBED, "Twoja talia"))
     shown = outcome.queryText().getText(0, -1)
     if shown not in ("wygrywasz", "wygrywa komputer", ">wojna<"):
         fail("the outcome reads %r as text" % shown)
-    pump(1)
-    told = said_since(mark, "announce", "")
-    if not OUTCOME.match(told[0]):
-        fail("the outcome was told as %r" % told[0])
-    if len(told) != 1:
-        fail("the outcome was told %d times: %s" % (len(told), told))
-    # Gone from the screen with the cards, it stays readable until the next placement.
-    if outcome.name != "Wynik pojedynku: " + told[0]:
-        fail("once the cards had gone the outcome read %r" % outcome.name)
-    ok('the outcome told once: "%s", read as text "%s", then as "%s"' % (told[0], shown, outcome.name))
+    if not focused(deck):
+        fail("the focus did not come back to the deck when the banner went")
     pump(2)
-    hand = said_since(mark, "object:property-change:accessible-description", "Twoja talia")
+    told = said_since(mark, DESCRIBED, "Twoja talia")
+    match = OUTCOME.match(told[0]) if len(told) == 1 else None
     # A side counts its hand and won pile; a war leaves two cards of each on
     # the table, counted for neither, taken in the same command.
     on_table = 4 if told[0].startswith("Wojna") else 0
-    if len(hand) != 1 or not COUNTS.match(hand[0]) or sum(map(int, COUNTS.match(hand[0]).groups())) != 52 - on_table:
-        fail("after the duel the deck told %s, not both counts once, adding up to %d" % (hand, 52 - on_table))
-    ok('the deck tells the new counts once: %s' % hand)
+    if not match or sum(map(int, match.groups())) != 52 - on_table:
+        fail("the deck told %s, not once the outcome with both counts adding up to %d" % (told, 52 - on_table))
+    if said_since(mark, "announce", ""):
+        fail("the outcome was told again as news: %s" % said_since(mark, "announce", ""))
+    # Gone from the screen with the cards, it stays readable until the next placement.
+    if not outcome.name.startswith("Wynik pojedynku: " + told[0].split(" Masz")[0]):
+        fail("once the cards had gone the outcome read %r" % outcome.name)
+    ok('the outcome told once by the deck: "%s"; read as text "%s", then as "%s"' % (told[0], shown, outcome.name))
 
     # Play on by keys until the hands run out: the scores are then told.
     wait(10, "the banner stayed after the duel", lambda: not showing(banner))

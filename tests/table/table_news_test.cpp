@@ -14,8 +14,9 @@ namespace {
 class TableNews : public TableTest {
  protected:
   void Listen() {
-    const std::string said = news.Follow(table, game);
-    if (!said.empty()) heard.push_back(said);
+    const TNews said = news.Follow(table, game);
+    for (const std::string& piece : {said.Play, said.Outcome})
+      if (!piece.empty()) heard.push_back(piece);
   }
   // The player's card, the computer's, the banner.
   void Place() {
@@ -122,12 +123,14 @@ TEST_F(TableNews, TheControlsReadTheCardsOnTheTableTheLastOutcomeAndTheCounts) {
   // The duel has been fought; the take motion carried the cards off the table.
   read = news.Read(table, game);
   EXPECT_EQ(read.Outcome, "Wynik pojedynku: Wygrywasz. Masz 4 karty, komputer 2.");
+  EXPECT_EQ(read.PlayerDeck, "Wygrywasz. Masz 4 karty, komputer 2.") << "as told";
   EXPECT_EQ(read.PlayerCard, "Twoja karta") << "flown off the table";
   EXPECT_EQ(read.ComputerDeck, "Talia komputera: 2 karty");
 
   Place();
   read = news.Read(table, game);
   EXPECT_EQ(read.Outcome, "Wynik pojedynku") << "the last outcome lasts until the next placement";
+  EXPECT_EQ(read.PlayerDeck, "Masz 4 karty, komputer 2.");
   EXPECT_EQ(read.PlayerCard, "Twoja karta: ósemka pik");
   EXPECT_EQ(read.ComputerCard, "Karta komputera: piątka kier");
 }
