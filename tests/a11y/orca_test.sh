@@ -36,6 +36,9 @@ pulseaudio -n --daemonize=no --system=false --disallow-exit --exit-idle-time=-1 
   -L "module-native-protocol-unix socket=$home/pulse/native auth-anonymous=1" >"$home/pulse/log" 2>&1 &
 HELPERS+=($!)
 quietly() { "$@" >/dev/null 2>&1; }
+# The accessibility bus, launched by the session bus, puts its socket in the
+# runtime folder: this test's own, not one another test may be using.
+quietly dbus-update-activation-environment HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 wait_until 10 "the sound server did not start: $(tail -3 "$home/pulse/log")" quietly pactl info
 wait_until 10 "no accessibility bus came" quietly dbus-send --session --print-reply --dest=org.a11y.Bus \
   /org/a11y/bus org.a11y.Bus.GetAddress
@@ -43,7 +46,18 @@ wait_until 10 "no accessibility bus came" quietly dbus-send --session --print-re
 start_window_manager
 log=$home/orca.log
 /usr/bin/python3 "$here/orca_line_log.py" -u "$XDG_DATA_HOME/orca" --debug-file="$log" >"$home/orca.out" 2>&1 &
-HELPERS+=($!)
+ORCA=$!
+HELPERS+=($ORCA)
+# Orca takes its time to end, and the next test must not find it still there.
+stop_orca() {
+  kill "$ORCA" 2>/dev/null || return 0
+  for _ in $(seq 1 30); do
+    kill -0 "$ORCA" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -9 "$ORCA" 2>/dev/null || true
+}
+trap 'stop_orca; clean_up' EXIT
 for _ in $(seq 1 300); do
   grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break
   kill -0 "${HELPERS[-1]}" 2>/dev/null || skip "Orca ended at start: $(tail -3 "$home/orca.out")"
