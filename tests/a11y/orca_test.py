@@ -47,10 +47,14 @@ class OrcaLog:
     def __init__(self, path):
         self.file = open(path, encoding="utf-8", errors="replace")
         self.entries = []
+        self.partial = ""
 
     def read(self):
-        for line in self.file.readlines():
-            match = LINE.match(line.rstrip("\n"))
+        lines = (self.partial + self.file.read()).split("\n")
+        # A line still being written is read whole next time.
+        self.partial = lines.pop()
+        for line in lines:
+            match = LINE.match(line)
             if match:
                 h, m, s, text = match.groups()
                 self.entries.append((int(h) * 3600 + int(m) * 60 + float(s), text))
