@@ -112,6 +112,17 @@ def key(*names):
     return pressed
 
 
+def tab_to(log, name):
+    """Tab round the ring until Orca's focus is on the named control."""
+    mark = log.mark()
+    for _ in range(8):
+        key("Tab")
+        listen(0.7)
+        if [n for _, n in log.focus_moves(mark)][-1:] == [name]:
+            return
+    log.wait_focus(name, mark)
+
+
 def counted(words):
     match = FULL_OUTCOME.match(words) or SHORT_OUTCOME.match(words)
     return (int(match.group(3)), int(match.group(4))) if match else None
@@ -285,13 +296,7 @@ def main():
     ok('where am I on the deck: "%s"' % where)
 
     # The results shown, then flat review from the top of the window.
-    mark = log.mark()
-    for _ in range(8):
-        key("Tab")
-        listen(0.7)
-        if [n for _, n in log.focus_moves(mark)][-1:] == ["Wyniki"]:
-            break
-    log.wait_focus("Wyniki", mark)
+    tab_to(log, "Wyniki")
     key("Return")
     listen(1)
     mark = log.mark()
@@ -313,13 +318,7 @@ def main():
 
     # The help window, opened by Return on "?" and closed by Escape.
     listen(1)
-    mark = log.mark()
-    for _ in range(8):
-        key("Tab")
-        listen(0.7)
-        if [n for _, n in log.focus_moves(mark)][-1:] == ["Pomoc"]:
-            break
-    log.wait_focus("Pomoc", mark)
+    tab_to(log, "Pomoc")
     mark = log.mark()
     key("Return")
     log.wait_said("the help window was not read", lambda w: w.startswith("Pomoc i informacje"), mark)
