@@ -68,7 +68,6 @@ TForm1::TForm1()
   FormRegion1 = new TFormRegion(this, OutlineRegion);
   CaptionRegion1 = new TCaptionRegion(Image9, BandRegion);
   CardPictures.Attach(Image1, Image4);
-  CardPictures.Shown = SayCard;
   NameForScreenReaders(*this);
   PlayByKeyboard(*this);
   BindEvents();
@@ -196,7 +195,7 @@ void TForm1::ShowTable() {
   // on the screen; presses fall through to the window itself.
   Panel1->setAttribute(Qt::WA_TransparentForMouseEvents, !view.Panel1Enabled);
   Panel2->SetCaption(QString::fromStdString(view.Panel2Caption));
-  DescribeTable(*this, view.Panel2Caption, Described);
+  ScreenReader.Follow(Table, Game);
   if (Table.Quiet()) {
     Timer1->stop();
     return;

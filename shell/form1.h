@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "shell/access/accessible_names.h"
+#include "shell/access/screen_reader.h"
 #include "shell/pictures/card_pictures.h"
 #include "shell/controls/controls.h"
 #include "dialogs.h"
@@ -107,6 +107,6 @@ class TForm1 : public QWidget {
   bool HelpMinimised = false;
   bool Blocked = false;   // a modal dialog is shown
   bool Sleeping = false;  // the timer stopped only because the table rests
-  TTableWords Described;  // what the screen reader was last told of the table
+  TScreenReader ScreenReader{*this};  // tells a screen reader the table as it changes
   std::unique_ptr<class TForm2> OwnHelpWindow;  // the one built here, if any
 };

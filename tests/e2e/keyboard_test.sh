@@ -69,8 +69,11 @@ for duel in $(seq 1 60); do
   wait_until 10 "the duel after placement $placed did not take the banner away" banner_gone
 done
 notice_shown || fail "no notice came after $placed placements"
-[ "$placed" -ge 13 ] && [ "$placed" -le 26 ] ||
-  fail "the player's hand ran out after $placed placements, not 13 to 26"
+# Each duel spends one of the 26 cards and each war one more; the placement
+# after the last card brings the notice: 27 placements less one per war. A
+# game without a war, one in five, takes all 27.
+[ "$placed" -ge 13 ] && [ "$placed" -le 27 ] ||
+  fail "the player's hand ran out after $placed placements, not 13 to 27"
 echo "ok: $placed placements and duels by keys alone until the hand ran out"
 
 # The empty-hand notice, then the refill notice: each answered by Return.
