@@ -34,7 +34,9 @@ void TSoundSteps::DuelSound() {
     random.seed(clockMs());
     // A fighting sound's position would send the music back near its start.
     if (musicOpen) MusicPosition = player.Position();
-    player.Stop();
+    // With the music switched off from the deal on nothing is open, and there
+    // is nothing to stop.
+    if (musicOn || player.Mode() != TMPModes::NotReady) player.Stop();
     const int number = std::uniform_int_distribution<int>(0, 8)(random) + 1;
     player.FileName = appDir() + "sound/" + std::to_string(number) + ".wav";
     musicOpen = false;

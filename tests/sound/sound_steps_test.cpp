@@ -224,6 +224,22 @@ TEST_F(SoundSteps, MusicOffThroughADuelComesBackWhereItStopped) {
   EXPECT_EQ(player.Mode(), TMPModes::Playing);
 }
 
+// With the music off from the start nothing is open when the banner is first
+// clicked: the fighting sound plays all the same, and nothing beeps.
+TEST(SoundStepsSwitchedOff, WithTheMusicOffFromTheStartTheBannerStillPlaysAFightingSound) {
+  TFakeMediaPlayer player;
+  player.AddFile(Music, 90000);
+  for (int n = 1; n <= 9; ++n) player.AddFile(Fight(n), 800);
+  int beeps = 0;
+  TSoundSteps steps(player, [] { return Dir; }, [&] { ++beeps; }, [] { return 7u; });
+  steps.SetMusic(false);
+  steps.MusicStart();
+  steps.DuelSound();
+  EXPECT_NE(FightNumber(player.OpenName()), 0);
+  EXPECT_EQ(player.Mode(), TMPModes::Playing);
+  EXPECT_EQ(beeps, 0);
+}
+
 // Effects off, or a pace faster than the normal one: the banner plays no
 // fighting sound, and the music plays on untouched.
 TEST_F(SoundSteps, WithoutFightingSoundsTheBannerLeavesTheMusicPlaying) {
