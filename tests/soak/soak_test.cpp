@@ -108,7 +108,7 @@ class TRun {
 
  private:
   // One shot of the timer, of 1, 2 or 4 ticks; auto-play's command, when one
-  // falls due, comes right after it, as the shell runs it.
+  // falls due, comes after it.
   void Tick() {
     player.Advance(TickMs);
     inTick = true;
@@ -120,11 +120,12 @@ class TRun {
       autoPlay.Stop();
     }
     inTick = false;
-    if (due) RunAutoCommand();
     ++Counts.Ticks;
     CheckAlways();
     if (!Ended() && !inCommand) CheckShown();  // a command halfway through shows its own half
     if (table.Phase == phIdle && table.Step > 40 && !Ended()) CheckAfterEndActions();
+    // The shell runs the command as an event of its own, after the shot.
+    if (due && !Ended()) RunAutoCommand();
   }
 
   void TicksWhileWaiting() {
