@@ -65,6 +65,7 @@ QMenu* TOptionsMenu::Menu() {
   if (Built) return Built;
   Built = new QMenu(Q(OptionsMenuCaption), &Form);
   Built->setAccessibleName(Q(OptionsMenuCaption));
+  Built->setWindowTitle(Q(OptionsMenuCaption));
   const auto add = [this](QMenu* menu, const TOptionItem& item) {
     QAction* action = menu->addAction(Q(item.Text));
     // Shown in the menu; the key itself is handled here, menu open or not.

@@ -48,10 +48,17 @@ start_game() {
   GAME=$!
   WIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trebolanda$' | head -1)
   [ -n "$WIN" ] || fail "the game window did not appear"
-  sleep 1
+  wait_until 20 "the game window was not drawn" drawn_in_place
+}
+
+# Whether the game's window is drawn where it stands: the white frame of the
+# minimise picture shows at its place. Sets WX, WY.
+drawn_in_place() {
+  local scale=${QT_SCALE_FACTOR:-1}
   eval "$(xdotool getwindowgeometry --shell "$WIN")"
   WX=$X
   WY=$Y
+  [ "$(screen_pixel $((609 * scale)) $((67 * scale)))" = 255,255,255 ]
 }
 
 fail() {
@@ -91,10 +98,46 @@ expect_pixel() {
   echo "ok: $5"
 }
 
-# click X Y, in window coordinates.
-click() {
-  xdotool mousemove $((WX + $1)) $((WY + $2)) click 1
-  sleep 0.5
+# click X Y, in window coordinates. What it brings about is for the caller to
+# wait for.
+click() { xdotool mousemove $((WX + $1)) $((WY + $2)) click 1; }
+
+# wait_for_pixel X Y RGB WHAT: waits until the window place (X, Y) shows RGB.
+wait_for_pixel() {
+  shows() { [ "$(screen_pixel "$1" "$2")" = "$3" ]; }
+  wait_until 10 "$4: pixel ($1, $2) of the window never showed $3" shows "$1" "$2" "$3"
+  echo "ok: $4"
+}
+
+# settled_shot FILE: a screenshot taken once the screen has stopped changing,
+# so that nothing half-drawn is compared.
+settled_shot() {
+  local last
+  scratch last
+  shot "$last/a.png"
+  unchanged() {
+    shot "$1"
+    [ "$(compare -metric AE "$last/a.png" "$1" null: 2>&1 || true)" = 0 ] && return 0
+    cp "$1" "$last/a.png"
+    return 1
+  }
+  wait_until 10 "the screen did not come to rest" unchanged "$1"
+}
+
+# game_caught_up [X Y]: the game has handled every event sent to it so far:
+# its menu opens, by Shift+F10 (to a game that has the keyboard) or by a
+# right-click on the table at the window place (X, Y), where no other window
+# lies, and Escape closes it again.
+game_caught_up() {
+  if [ $# = 2 ]; then
+    xdotool mousemove $((WX + $1)) $((WY + $2)) click 3
+  else
+    xdotool key shift+F10
+  fi
+  wait_until 10 "the game's menu did not open" shown '^Opcje gry$'
+  xdotool key Escape
+  menu_gone() { ! shown '^Opcje gry$'; }
+  wait_until 10 "the game's menu did not close" menu_gone
 }
 
 # Closes the game's window through the window manager, as Alt+F4 does.
