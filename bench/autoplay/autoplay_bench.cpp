@@ -6,6 +6,8 @@
 //        bench_autoplay --find FROM TO [first second]  the first whole second
 //          of the day whose deal ends within FROM to TO duels (for a test that
 //          freezes the clock there)
+//        bench_autoplay --game HH:MM:SS                how the deal of that
+//          whole second goes
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -80,22 +82,39 @@ double Percentile(std::vector<double> values, double p) {
 
 double Minutes(const TGameResult& game) { return (game.Shots * ShotMs + game.Notices * TAutoPlay::NoticeMs) / 60000; }
 
+void Describe(int second, const TGameResult& game) {
+  std::printf("%02d:%02d:%02d  ", second / 3600, second / 60 % 60, second % 60);
+  if (!game.Ended) {
+    std::printf("not ended after %d duels\n", game.Duels);
+    return;
+  }
+  std::printf("%d duels, %d notices, the %s loses, %.2f min at \"Bardzo szybkie\"\n", game.Duels, game.Notices,
+              game.PlayerLost ? "player" : "computer", Minutes(game));
+}
+
 int Find(int from, int to, int first) {
   for (int second = first; second < 86400; ++second) {
     const TGameResult game = Play(second * 1000u, TPace::VeryFast, to + 1);
     if (!game.Ended || game.Duels < from || game.Duels > to) continue;
-    std::printf("%02d:%02d:%02d  %d duels, %d notices, the %s loses, %.2f min at \"Bardzo szybkie\"\n",
-                second / 3600, second / 60 % 60, second % 60, game.Duels, game.Notices,
-                game.PlayerLost ? "player" : "computer", Minutes(game));
+    Describe(second, game);
     return 0;
   }
   std::fprintf(stderr, "no deal of the day ends within %d to %d duels\n", from, to);
   return 1;
 }
 
+int Game(const char* time) {
+  int hours = 0, minutes = 0, seconds = 0;
+  if (std::sscanf(time, "%d:%d:%d", &hours, &minutes, &seconds) != 3) return 2;
+  const int second = (hours * 60 + minutes) * 60 + seconds;
+  Describe(second, Play(second * 1000u, TPace::VeryFast, 10000));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--game") return Game(argv[2]);
   if (argc >= 4 && std::string(argv[1]) == "--find")
     return Find(std::atoi(argv[2]), std::atoi(argv[3]), argc > 4 ? std::atoi(argv[4]) : 0);
   const int games = argc > 1 ? std::atoi(argv[1]) : 1000;
