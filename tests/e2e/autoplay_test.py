@@ -19,6 +19,7 @@ NOTICE_STARTS = ("Skończyły ci się karty", "Komputer nie ma kart", "Tutaj by�
 GAME_SECONDS = 300
 
 focused = []  # menu items that took the focus, newest last
+menus_shown = []  # popup menus that came on the screen, newest last
 
 
 def fail(why):
@@ -30,19 +31,22 @@ def ok(what):
     print("ok: " + what, flush=True)
 
 
-def wait(seconds, what, done):
-    """Runs the bus's events until done() gives something true; fails after SECONDS."""
+def pump(seconds, done):
+    """Runs the bus's events until done() gives something true, for up to SECONDS."""
     context = GLib.MainContext.default()
     end = time.monotonic() + seconds
     while True:
         while context.pending():
             context.iteration(False)
         result = done()
-        if result:
+        if result or time.monotonic() > end:
             return result
-        if time.monotonic() > end:
-            fail(what + " (waited %d s)" % seconds)
         time.sleep(0.05)
+
+
+def wait(seconds, what, done):
+    """As pump, but fails after SECONDS."""
+    return pump(seconds, done) or fail(what + " (waited %d s)" % seconds)
 
 
 def key(*names):
@@ -52,6 +56,11 @@ def key(*names):
 def on_focus(event):
     if event.detail1 == 1 and event.source.getRoleName() == "menu item":
         focused.append(event.source)
+
+
+def on_shown(event):
+    if event.detail1 == 1 and event.source.getRoleName() == "popup menu":
+        menus_shown.append(event.source)
 
 
 def state(node, bit):
@@ -97,17 +106,23 @@ def items(menu):
 
 
 def open_menu():
-    """The Menu key, then Down to its first item: the menu the screen reader reads."""
-    mark = len(focused)
+    """The Menu key, then Down to its first item: the menu the screen reader
+    reads. Down goes again until an item takes the focus: one pressed before
+    the menu holds the keyboard goes to the window."""
+    shown, mark = len(menus_shown), len(focused)
     key("Menu")
-    key("Down")
-    item = wait(5, "the Menu key opened no menu a screen reader finds", lambda: focused[mark:] and focused[-1])
-    return item.parent
+    wait(10, "the Menu key opened no menu a screen reader finds", lambda: menus_shown[shown:])
+    for _ in range(10):
+        key("Down")
+        if pump(2, lambda: focused[mark:]):
+            return focused[-1].parent
+    fail("no item of the menu took the focus")
 
 
 def main():
     app = wait(20, "the game did not come on the accessibility bus", game)
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_shown, "object:state-changed:showing")
 
     menu = open_menu()
     if (menu.name, menu.getRoleName()) != ("Opcje gry", "popup menu"):
