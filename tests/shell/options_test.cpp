@@ -34,6 +34,11 @@ class OptionsTest : public TFormsTest {
   QMenu* Menu() const { return form1.findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly); }
   static QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
 
+  bool OpenedByShiftF10() {
+    QTest::keyClick(form1.Button1, Qt::Key_F10, Qt::ShiftModifier);
+    return WaitFor([] { return OpenMenu() != nullptr; });
+  }
+
   static void CloseMenus() {
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   }
@@ -86,8 +91,7 @@ TEST_F(OptionsTest, TheMenuIsBuiltAtItsFirstOpeningAndOpensByARightClickAndShift
 }
 
 TEST_F(OptionsTest, ItemsShowTheirKeysAndTheStateOfEachOptionAsTheKeysLeftIt) {
-  QTest::keyClick(form1.Button1, Qt::Key_F10, Qt::ShiftModifier);
-  ASSERT_TRUE(WaitFor([] { return OpenMenu() != nullptr; }));
+  ASSERT_TRUE(OpenedByShiftF10());
   EXPECT_EQ(Items(Menu()), (QStringList{"Graj sam A [ ]", "Tempo >", "Pauza P [ ]", "Muzyka M [x]",
                                         "Odgłosy walki S [x]"}));
   EXPECT_EQ(Items(PaceMenu(Menu())), (QStringList{"Zwykłe [x]", "Szybkie [ ]", "Bardzo szybkie [ ]", "-",
@@ -118,8 +122,7 @@ TEST_F(OptionsTest, ItemsShowTheirKeysAndTheStateOfEachOptionAsTheKeysLeftIt) {
 }
 
 TEST_F(OptionsTest, AKeyActsOnceMenuOpenOrNotHeldOrNotAndNotWithCtrlOrAlt) {
-  QTest::keyClick(form1.Button1, Qt::Key_F10, Qt::ShiftModifier);
-  ASSERT_TRUE(WaitFor([] { return OpenMenu() != nullptr; }));
+  ASSERT_TRUE(OpenedByShiftF10());
   QTest::keyClick(OpenMenu(), Qt::Key_P);
   EXPECT_TRUE(form1.Paused()) << "P in the open menu";
   EXPECT_EQ(OpenMenu(), nullptr) << "the menu stays open after its item acted";
@@ -136,8 +139,7 @@ TEST_F(OptionsTest, AKeyActsOnceMenuOpenOrNotHeldOrNotAndNotWithCtrlOrAlt) {
 }
 
 TEST_F(OptionsTest, TheItemsActAsTheirKeysAndTheTempoItemsSetThePace) {
-  QTest::keyClick(form1.Button1, Qt::Key_F10, Qt::ShiftModifier);
-  ASSERT_TRUE(WaitFor([] { return OpenMenu() != nullptr; }));
+  ASSERT_TRUE(OpenedByShiftF10());
   Menu()->actions().at(2)->trigger();
   EXPECT_TRUE(form1.Paused());
   QMenu* pace = PaceMenu(Menu());
@@ -151,8 +153,7 @@ TEST_F(OptionsTest, TheItemsActAsTheirKeysAndTheTempoItemsSetThePace) {
 
 TEST_F(OptionsTest, AScreenReaderFindsAMenuWithItsItemsAndTheirCheckedState) {
   QTest::keyClick(form1.Button1, Qt::Key_M);
-  QTest::keyClick(form1.Button1, Qt::Key_F10, Qt::ShiftModifier);
-  ASSERT_TRUE(WaitFor([] { return OpenMenu() != nullptr; }));
+  ASSERT_TRUE(OpenedByShiftF10());
   QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(Menu());
   ASSERT_TRUE(menu);
   EXPECT_EQ(menu->role(), QAccessible::PopupMenu);

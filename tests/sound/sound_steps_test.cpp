@@ -226,12 +226,7 @@ TEST_F(SoundSteps, MusicOffThroughADuelComesBackWhereItStopped) {
 
 // With the music off from the start nothing is open when the banner is first
 // clicked: the fighting sound plays all the same, and nothing beeps.
-TEST(SoundStepsSwitchedOff, WithTheMusicOffFromTheStartTheBannerStillPlaysAFightingSound) {
-  TFakeMediaPlayer player;
-  player.AddFile(Music, 90000);
-  for (int n = 1; n <= 9; ++n) player.AddFile(Fight(n), 800);
-  int beeps = 0;
-  TSoundSteps steps(player, [] { return Dir; }, [&] { ++beeps; }, [] { return 7u; });
+TEST_F(SoundSteps, WithTheMusicOffFromTheStartTheBannerStillPlaysAFightingSound) {
   steps.SetMusic(false);
   steps.MusicStart();
   steps.DuelSound();
@@ -240,28 +235,26 @@ TEST(SoundStepsSwitchedOff, WithTheMusicOffFromTheStartTheBannerStillPlaysAFight
   EXPECT_EQ(beeps, 0);
 }
 
-// Effects off, or a pace faster than the normal one: the banner plays no
-// fighting sound, and the music plays on untouched.
-TEST_F(SoundSteps, WithoutFightingSoundsTheBannerLeavesTheMusicPlaying) {
-  for (const bool fast : {false, true}) {
-    TFakeMediaPlayer quiet;
-    quiet.AddFile(Music, 90000);
-    for (int n = 1; n <= 9; ++n) quiet.AddFile(Fight(n), 800);
-    TSoundSteps sound(quiet, [] { return Dir; }, [this] { ++beeps; }, [] { return 7u; });
-    sound.MusicStart();
-    quiet.Advance(4000);
-    if (fast)
-      sound.FastPace = true;
-    else
-      sound.SetEffects(false);
-    sound.DuelSound();
-    EXPECT_EQ(quiet.Opened.size(), 1u) << (fast ? "fast" : "effects off");
-    EXPECT_EQ(quiet.Mode(), TMPModes::Playing) << (fast ? "fast" : "effects off");
-    EXPECT_EQ(quiet.Position(), 4000) << (fast ? "fast" : "effects off");
-    EXPECT_EQ(sound.MusicPosition, 0) << (fast ? "fast" : "effects off");
-  }
+// Effects off, or a pace faster than the normal one (true): the banner plays
+// no fighting sound, and the music plays on untouched.
+class SoundStepsQuietBanner : public SoundSteps, public testing::WithParamInterface<bool> {};
+
+TEST_P(SoundStepsQuietBanner, LeavesTheMusicPlaying) {
+  PlayingAt(Music, 4000);
+  if (GetParam())
+    steps.FastPace = true;
+  else
+    steps.SetEffects(false);
+  steps.DuelSound();
+  EXPECT_EQ(player.Opened.size(), 1u);
+  EXPECT_EQ(player.Mode(), TMPModes::Playing);
+  EXPECT_EQ(player.Position(), 4000);
+  EXPECT_EQ(steps.MusicPosition, 0);
   EXPECT_EQ(beeps, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sound, SoundStepsQuietBanner, testing::Values(false, true),
+                         [](const auto& test) { return test.param ? "FastPace" : "EffectsOff"; });
 
 TEST_F(SoundSteps, EffectsOffInTheMiddleOfAFightingSoundBringsTheMusicBackAtOnce) {
   PlayingAt(Music, 4000);
@@ -273,11 +266,7 @@ TEST_F(SoundSteps, EffectsOffInTheMiddleOfAFightingSoundBringsTheMusicBackAtOnce
   EXPECT_EQ(player.Mode(), TMPModes::Playing);
 }
 
-TEST(SoundStepsSwitchedOff, WithBothOffNothingIsEverOpenedAndTheCloseDoesNotBeep) {
-  TFakeMediaPlayer player;
-  player.AddFile(Music, 90000);
-  int beeps = 0;
-  TSoundSteps steps(player, [] { return Dir; }, [&] { ++beeps; }, [] { return 7u; });
+TEST_F(SoundSteps, WithBothOffNothingIsEverOpenedAndTheCloseDoesNotBeep) {
   // Off and on again before any deal: the music waits for the deal.
   steps.SetMusic(false);
   steps.SetMusic(true);
