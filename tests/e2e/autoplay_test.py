@@ -153,7 +153,7 @@ def main():
     while True:
         box = wait(max(1, end - time.monotonic()), "the game did not reach its end",
                    lambda: (boxes(app) or [None])[0])
-        text = text_of(box)
+        text = wait(5, "a box showed no text", lambda: text_of(box))
         if text in (PLAYER_LOST, COMPUTER_LOST):
             break
         if not text.startswith(NOTICE_STARTS):
