@@ -42,6 +42,20 @@ inline constexpr std::string_view PointsCaption = "Punktów";
 inline constexpr std::string_view DuelCaption = "Pojedynek";
 inline constexpr std::string_view HelpMark = "?";
 
+// The menu of the game's options (a right-click on the table, the Menu key or
+// Shift+F10), each item with its key.
+inline constexpr std::string_view OptionsMenuCaption = "Opcje gry";
+inline constexpr std::string_view AutoPlayCaption = "Graj sam";
+inline constexpr std::string_view PaceCaption = "Tempo";
+inline constexpr std::string_view NormalPaceCaption = "Zwykłe";
+inline constexpr std::string_view FastPaceCaption = "Szybkie";
+inline constexpr std::string_view VeryFastPaceCaption = "Bardzo szybkie";
+inline constexpr std::string_view FasterCaption = "Szybciej";
+inline constexpr std::string_view SlowerCaption = "Wolniej";
+inline constexpr std::string_view PauseCaption = "Pauza";
+inline constexpr std::string_view MusicCaption = "Muzyka";
+inline constexpr std::string_view EffectsCaption = "Odgłosy walki";
+
 // Message boxes.
 inline constexpr std::string_view InformationTitle = "Informacja";
 inline constexpr std::string_view OkCaption = "OK";

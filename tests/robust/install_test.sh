@@ -38,7 +38,8 @@ play_duel() {
       xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
       xdotool key Return
       answered=$((answered + 1))
-      sleep 0.3
+      box_gone() { ! xdotool search --onlyvisible --name '^Trebolanda$' 2>/dev/null | grep -qx "$box"; }
+      wait_until 10 "Return did not close the error box" box_gone
       continue
     fi
     shot "$root/screen.png"
@@ -49,7 +50,8 @@ play_duel() {
   [ "$shown" = "$banner_colour" ] || fail "the duel banner never came: play stopped"
   [ "$answered" = "$1" ] || fail "$answered error boxes, expected $1"
   click $((291 + 120)) $((327 + 20))
-  sleep 1
+  banner_gone() { ! kill -0 "$GAME" 2>/dev/null || [ "$(screen_pixel $((291 + 120)) $((327 + 20)))" != "$banner_colour" ]; }
+  wait_until 10 "the duel did not take the banner away" banner_gone
   kill -0 "$GAME" 2>/dev/null || fail "the game died in the duel"
 }
 
