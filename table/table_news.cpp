@@ -1,7 +1,6 @@
 #include "table_news.h"
 
 #include "card_picture.h"
-#include "model/plural.h"
 #include "model/texts.h"
 #include "spoken_words.h"
 
@@ -78,9 +77,10 @@ TTableReading TTableNews::Read(const TTable& table, const TGame& game) const {
       deck,
       Named(PlayerCardAccessible, player ? CardSpokenName(player) : ""),
       Named(ComputerCardAccessible, computer ? CardSpokenName(computer) : ""),
-      Named(ComputerDeckAccessible, CardCount(counts.Computer)),
+      Named(ComputerDeckAccessible, DeckWords(game.ComputerHand, game.ComputerWon)),
       Named(OutcomeAccessible, LastOutcome),
       Named(PlayerScoreAccessible, std::to_string(game.PlayerScore)),
       Named(ComputerScoreAccessible, std::to_string(game.ComputerScore)),
+      Named(PlayerDeckAccessible, DeckWords(game.PlayerHand, game.PlayerWon)),
   };
 }
