@@ -26,6 +26,11 @@ std::string Named(const TAccessibleText& control, const std::string& value) {
 
 }  // namespace
 
+std::string DeckReading(const TGame& game, TSide side) {
+  if (side == TSide::Player) return Named(PlayerDeckAccessible, DeckWords(game.PlayerHand, game.PlayerWon));
+  return Named(ComputerDeckAccessible, DeckWords(game.ComputerHand, game.ComputerWon));
+}
+
 TNews TTableNews::Follow(const TTable& table, const TGame& game) {
   TNews news;
   const auto tell = [&news](const std::string& words) { news.Play += (news.Play.empty() ? "" : " ") + words; };
@@ -77,10 +82,9 @@ TTableReading TTableNews::Read(const TTable& table, const TGame& game) const {
       deck,
       Named(PlayerCardAccessible, player ? CardSpokenName(player) : ""),
       Named(ComputerCardAccessible, computer ? CardSpokenName(computer) : ""),
-      Named(ComputerDeckAccessible, DeckWords(game.ComputerHand, game.ComputerWon)),
+      DeckReading(game, TSide::Computer),
       Named(OutcomeAccessible, LastOutcome),
       Named(PlayerScoreAccessible, std::to_string(game.PlayerScore)),
       Named(ComputerScoreAccessible, std::to_string(game.ComputerScore)),
-      Named(PlayerDeckAccessible, DeckWords(game.PlayerHand, game.PlayerWon)),
   };
 }

@@ -18,9 +18,11 @@ struct TTableReading {
   std::string Outcome;        // "Wynik pojedynku: Wygrywasz. Masz 27 kart, komputer 25." until the next placement
   std::string PlayerScore;    // "Punkty gracza: 0"
   std::string ComputerScore;  // "Punkty komputera: 0"
-  std::string PlayerDeckHolds;  // "Twoja talia: 17 kart, wygrane: 9", as the computer's deck
   bool operator==(const TTableReading&) const = default;
 };
+
+// What a deck holds, with its name: "Twoja talia: 17 kart, wygrane: 9".
+std::string DeckReading(const TGame& game, TSide side);
 
 // The news since the last look, in words; empty where there is none.
 struct TNews {

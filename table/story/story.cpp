@@ -35,6 +35,7 @@ bool TStory::Follow(const TTable& table, const TGame& game, std::uint64_t nowMs,
   const TCounts counts = CountCards(game);
   if (table.Duels() != DuelsSeen) {
     DuelsSeen = table.Duels();
+    if (History.empty()) StartCounts = Now;
     Now = counts;
     if (Dealt() && table.Deals() == DealsSeen) {
       Record(table.LastOutcome());

@@ -56,8 +56,9 @@ class TStory {
   const std::vector<TDuelRecord>& Duels() const { return History; }
   const TGameFigures& Figures() const { return Game; }
   const TSittingFigures& Sitting() const { return SittingFigures; }
-  // Each side's cards now, hand and won pile.
+  // Each side's cards now, and before the first duel of the game.
   TCounts Counts() const { return Now; }
+  TCounts Start() const { return Dealt() && History.empty() ? Now : StartCounts; }
   TLead Lead() const;
   std::uint64_t PlayedMs(std::uint64_t nowMs) const;
 
@@ -71,6 +72,7 @@ class TStory {
   TGameFigures Game;
   TSittingFigures SittingFigures;
   TCounts Now;
+  TCounts StartCounts;  // as the first duel found them
   std::uint64_t Played = 0;
   std::uint64_t LastNow = 0;
   bool Paused = false;
