@@ -3,6 +3,7 @@
 
 #include <QFocusEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QToolTip>
 
 #include "shell/form1.h"
@@ -22,16 +23,33 @@ bool TDeckCounts::eventFilter(QObject* watched, QEvent* event) {
                        QString::fromStdString(DeckReading(Form.Game, side)), deck);
     return true;
   }
-  if (event->type() == QEvent::FocusIn && side == TSide::Player) {
-    // Only a move of the player's own: after a duel the focus comes back to
-    // the deck by itself, and the outcome is the news then.
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return false;
-    const std::string words = DeckReading(Form.Game, side);
-    // Inside the deck, clear of the cards on the table and of the outcome.
-    QToolTip::showText(deck->mapToGlobal(QPoint(0, deck->height() / 4)), QString::fromStdString(words), deck);
-    // After the reader has said the deck the focus came to.
-    QMetaObject::invokeMethod(this, [this, words] { Tell(words); }, Qt::QueuedConnection);
+  if (side != TSide::Player) return false;
+  switch (event->type()) {
+    case QEvent::FocusIn: {
+      // Only a move of the player's own: after a duel the focus comes back
+      // to the deck by itself, and the outcome is the news then.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      TabbedIn = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+      if (!TabbedIn) return false;
+      // After the reader has said the deck the focus came to.
+      QMetaObject::invokeMethod(this, [this] { Tell(DeckReading(Form.Game, TSide::Player)); }, Qt::QueuedConnection);
+      return false;
+    }
+    case QEvent::KeyRelease: {
+      // A tooltip goes at any key, the release of the Tab that brought the
+      // focus here too: it shows once that key is up.
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (!TabbedIn || (key != Qt::Key_Tab && key != Qt::Key_Backtab)) return false;
+      TabbedIn = false;
+      // Inside the deck, clear of the cards on the table and of the outcome.
+      QToolTip::showText(deck->mapToGlobal(QPoint(0, deck->height() / 4)),
+                         QString::fromStdString(DeckReading(Form.Game, TSide::Player)), deck);
+      return false;
+    }
+    case QEvent::FocusOut:
+      TabbedIn = false;
+      return false;
+    default:
+      return false;
   }
-  return false;
 }

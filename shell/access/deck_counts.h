@@ -22,4 +22,5 @@ class TDeckCounts : public QObject {
  private:
   TForm1& Form;
   std::function<void(const std::string&)> Tell;
+  bool TabbedIn = false;  // the keys brought the focus to the player's deck
 };

@@ -93,7 +93,7 @@ TEST_F(OptionsTest, TheMenuIsBuiltAtItsFirstOpeningAndOpensByARightClickAndShift
 TEST_F(OptionsTest, ItemsShowTheirKeysAndTheStateOfEachOptionAsTheKeysLeftIt) {
   ASSERT_TRUE(OpenedByShiftF10());
   EXPECT_EQ(Items(Menu()), (QStringList{"Graj sam A [ ]", "Tempo >", "Pauza P [ ]", "Muzyka M [x]",
-                                        "Odgłosy walki S [x]"}));
+                                        "Odgłosy walki S [x]", "Przebieg gry G"}));
   EXPECT_EQ(Items(PaceMenu(Menu())), (QStringList{"Zwykłe [x]", "Szybkie [ ]", "Bardzo szybkie [ ]", "-",
                                                   "Szybciej +", "Wolniej - (off)"}));
   CloseMenus();
@@ -112,7 +112,7 @@ TEST_F(OptionsTest, ItemsShowTheirKeysAndTheStateOfEachOptionAsTheKeysLeftIt) {
   QTest::mouseClick(form1.windowHandle(), Qt::RightButton, {}, {400, 200});
   ASSERT_TRUE(WaitFor([] { return OpenMenu() != nullptr; }));
   EXPECT_EQ(Items(Menu()), (QStringList{"Graj sam A [x]", "Tempo >", "Pauza P [x]", "Muzyka M [ ]",
-                                        "Odgłosy walki S [ ]"}));
+                                        "Odgłosy walki S [ ]", "Przebieg gry G"}));
   EXPECT_EQ(Items(PaceMenu(Menu())), (QStringList{"Zwykłe [ ]", "Szybkie [ ]", "Bardzo szybkie [x]", "-",
                                                   "Szybciej + (off)", "Wolniej -"}));
   CloseMenus();
@@ -164,7 +164,8 @@ TEST_F(OptionsTest, AScreenReaderFindsAMenuWithItsItemsAndTheirCheckedState) {
     const QAccessible::State state = item->state();
     items << item->text(QAccessible::Name) + (state.checkable ? (state.checked ? " [x]" : " [ ]") : "");
   }
-  EXPECT_EQ(items, (QStringList{"Graj sam [ ]", "Tempo", "Pauza [ ]", "Muzyka [ ]", "Odgłosy walki [x]"}));
+  EXPECT_EQ(items, (QStringList{"Graj sam [ ]", "Tempo", "Pauza [ ]", "Muzyka [ ]", "Odgłosy walki [x]",
+                                "Przebieg gry"}));
   CloseMenus();
 }
 
