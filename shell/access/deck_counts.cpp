@@ -11,19 +11,24 @@
 
 TDeckCounts::TDeckCounts(TForm1& form, std::function<void(const std::string&)> tell)
     : QObject(&form), Form(form), Tell(std::move(tell)) {
+  // The computer's deck takes no mouse: a tooltip asked over it comes to the
+  // table, as one over the player's deck does once the deck has let it by.
+  Form.Panel1->installEventFilter(this);
   Form.Image2->installEventFilter(this);
-  Form.Image3->installEventFilter(this);
 }
 
 bool TDeckCounts::eventFilter(QObject* watched, QEvent* event) {
-  auto* deck = static_cast<QWidget*>(watched);
-  const TSide side = deck == Form.Image2 ? TSide::Player : TSide::Computer;
-  if (event->type() == QEvent::ToolTip) {
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
-                       QString::fromStdString(DeckReading(Form.Game, side)), deck);
-    return true;
+  if (watched == Form.Panel1) {
+    if (event->type() != QEvent::ToolTip) return false;
+    const auto* help = static_cast<QHelpEvent*>(event);
+    for (const auto& [deck, side] : {std::pair{Form.Image2, TSide::Player}, std::pair{Form.Image3, TSide::Computer}}) {
+      if (!deck->geometry().contains(help->pos())) continue;
+      QToolTip::showText(help->globalPos(), QString::fromStdString(DeckReading(Form.Game, side)), deck);
+      return true;
+    }
+    return false;
   }
-  if (side != TSide::Player) return false;
+  auto* deck = static_cast<QWidget*>(watched);
   switch (event->type()) {
     case QEvent::FocusIn: {
       // Only a move of the player's own: after a duel the focus comes back

@@ -140,9 +140,13 @@ TEST_F(StoryTest, TheChartDrawsItsRulesSharpAndEachSidesLineInItsColour) {
 TEST_F(StoryTest, EachDecksTooltipTellsItsHandAndWonPile) {
   form1.Button1->click();
   PlayUntil(3);
-  const auto shownOver = [](QWidget* deck) {
-    QHelpEvent help(QEvent::ToolTip, deck->rect().center(), deck->mapToGlobal(deck->rect().center()));
-    QApplication::sendEvent(deck, &help);
+  // Asked where Qt asks it: of whatever takes the mouse at the deck's middle.
+  const auto shownOver = [this](QWidget* deck) {
+    const QPoint middle = deck->mapTo(&form1, deck->rect().center());
+    QWidget* under = form1.childAt(middle);
+    if (!under) return QString();
+    QHelpEvent help(QEvent::ToolTip, under->mapFrom(&form1, middle), form1.mapToGlobal(middle));
+    QApplication::sendEvent(under, &help);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
   };
   const auto words = [](const char* deck, const TTalia& hand, const TTalia& won) {
