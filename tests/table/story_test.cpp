@@ -121,6 +121,8 @@ TEST_F(Story, RecordsEachDuelAndTheFiguresOfHandPlayedGames) {
     }
     EXPECT_EQ(outcomes, c.Outcomes);
     EXPECT_EQ(counts, c.Counts);
+    EXPECT_EQ(story.Start().Player, c.Player.size()) << "the chart's line starts at the hands laid out";
+    EXPECT_EQ(story.Start().Computer, c.Computer.size());
     EXPECT_EQ(story.Figures(), c.Figures);
     EXPECT_EQ(SummaryWords(story), c.Summary);
     person.Ended = false;
