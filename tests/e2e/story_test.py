@@ -4,12 +4,11 @@ are the outcomes the game told as news, one for each duel; its counts are
 those the decks read (the player's in its outcome, the computer's as hand
 and won pile); the chart's text says the same."""
 import re
-import subprocess
-import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from bus import fail, key, ok, wait, walk
 
 OUTCOME = re.compile(r"(?:^| )(Wygrywasz|Przegrywasz|Wojna!)")
 COMPUTER_DECK = re.compile(r"^Talia komputera: (\d+) \S+, wygrane: (\d+)$")
@@ -20,47 +19,10 @@ SUMMARY = re.compile(r"^Pojedynek (\d+): Ty (\d+) \S+, komputer (\d+); ")
 told = []  # the outcomes told as news, in order
 
 
-def fail(why):
-    print("FAIL: " + why, file=sys.stderr)
-    sys.exit(1)
-
-
-def ok(what):
-    print("ok: " + what, flush=True)
-
-
-def pump(seconds, done):
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while True:
-        while context.pending():
-            context.iteration(False)
-        result = done()
-        if result or time.monotonic() > end:
-            return result
-        time.sleep(0.05)
-
-
-def wait(seconds, what, done):
-    return pump(seconds, done) or fail(what + " (waited %d s)" % seconds)
-
-
-def key(*names):
-    subprocess.run(["xdotool", "key", *names], check=True)
-
-
 def on_shown(event):
     if event.detail1 != 1 or event.source.getRoleName() != "notification":
         return
     told.extend(OUTCOME.findall(event.source.name))
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
 
 
 def window(name):

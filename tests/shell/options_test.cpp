@@ -20,17 +20,8 @@
 
 namespace {
 
-class OptionsTest : public TFormsTest {
+class OptionsTest : public TShownFormsTest {
  protected:
-  void SetUp() override {
-    TFormsTest::SetUp();
-    form1.TickInterval = 1;
-    form1.show();
-    form1.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
-    form1.Button1->setFocus();
-  }
-
   QMenu* Menu() const { return form1.findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly); }
   static QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
 

@@ -20,17 +20,8 @@
 
 namespace {
 
-class StoryTest : public TFormsTest {
+class StoryTest : public TShownFormsTest {
  protected:
-  void SetUp() override {
-    TFormsTest::SetUp();
-    form1.TickInterval = 1;
-    form1.show();
-    form1.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
-    form1.Button1->setFocus();
-  }
-
   TStoryWindow* Window() const { return form1.findChild<TStoryWindow*>(); }
 
   // The text of the window's line that starts with `name`.
