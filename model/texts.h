@@ -160,7 +160,6 @@ inline constexpr std::string_view LongestRunsLabel = "Najdłuższa seria wygrany
 inline constexpr std::string_view TimePlayedLabel = "Czas gry";
 inline constexpr std::string_view GamesWonLabel = "Gry wygrane";
 inline constexpr std::string_view GamesLostLabel = "Gry przegrane";
-inline constexpr std::string_view ChartAccessible = "Wykres: karty obu stron po każdym pojedynku";
 inline constexpr std::string_view PlayerLegend = "Ty";
 inline constexpr std::string_view ComputerLegend = "komputer";
 inline constexpr std::string_view WarLegend = "wojna";

@@ -16,7 +16,6 @@ std::string SummaryWords(const TStory& story);
 struct TFigure {
   std::string_view Name;
   std::string Value;
-  bool operator==(const TFigure&) const = default;
 };
 
 // The current game's figures, then those since start-up.
