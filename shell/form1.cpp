@@ -83,7 +83,7 @@ TForm1::TForm1()
   CardPictures.Attach(Image1, Image4);
   NameForScreenReaders(*this);
   PlayByKeyboard(*this);
-  new TDeckCounts(*this, [this](const std::string& words) { ScreenReader.Tell(words); });
+  DeckCounts = std::make_unique<TDeckCounts>(*this, [this](const std::string& words) { ScreenReader.Tell(words); });
   // Last: its filter sees a press on the locked table before the drag takes it.
   new TOptionsMenu(*this);
   BindEvents();

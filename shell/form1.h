@@ -135,4 +135,5 @@ class TForm1 : public QWidget {
   TScreenReader ScreenReader{*this};  // tells a screen reader the table as it changes
   std::unique_ptr<class TForm2> OwnHelpWindow;  // the one built here, if any
   class TStoryWindow* StoryWindow = nullptr;     // built at the first "Przebieg gry"
+  std::unique_ptr<class TDeckCounts> DeckCounts;  // each deck's tooltip
 };

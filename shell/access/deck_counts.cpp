@@ -10,7 +10,7 @@
 #include "table/table_news.h"
 
 TDeckCounts::TDeckCounts(TForm1& form, std::function<void(const std::string&)> tell)
-    : QObject(&form), Form(form), Tell(std::move(tell)) {
+    : Form(form), Tell(std::move(tell)) {
   // The computer's deck takes no mouse: a tooltip asked over it comes to the
   // table, as one over the player's deck does once the deck has let it by.
   Form.Panel1->installEventFilter(this);

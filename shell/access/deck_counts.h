@@ -11,6 +11,8 @@
 
 class TForm1;
 
+// Owned by the window as a member, so that it goes before the window's
+// controls do: their last events then find no filter reading the game.
 class TDeckCounts : public QObject {
  public:
   // `tell` passes words on to a screen reader.
