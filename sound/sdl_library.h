@@ -17,7 +17,6 @@ struct TSdlLibrary {
   decltype(&::SDL_CloseAudioDevice) CloseAudioDevice;
   decltype(&::SDL_PauseAudioDevice) PauseAudioDevice;
   decltype(&::SDL_GetAudioDeviceStatus) GetAudioDeviceStatus;
-  decltype(&::SDL_LockAudioDevice) LockAudioDevice;
   decltype(&::SDL_UnlockAudioDevice) UnlockAudioDevice;
   decltype(&::SDL_MixAudioFormat) MixAudioFormat;
 };

@@ -106,7 +106,10 @@ TEST_P(SoundFileTest, PlaysOrBeepsAndPlayGoesOn) {
   // A generous bound: what it catches is a deal that waits on the file for good.
   EXPECT_LT(std::chrono::steady_clock::now() - clicked, std::chrono::seconds(1)) << "the deal waited on the music";
   EXPECT_LT(ResidentMb() - residentBefore, 64) << "the music was read into memory";
-  EXPECT_EQ(form1.MediaPlayer1.Mode(), GetParam().AfterDeal);
+  // A file's or a device's failure may be known only after the click: the
+  // audio thread decodes and opens, and the window does not wait for it.
+  EXPECT_TRUE(WaitFor([this] { return form1.MediaPlayer1.Mode() == GetParam().AfterDeal; }))
+      << "the player never came to the state expected after the deal";
   if (GetParam().AfterDeal == TMPModes::NotReady) {
     EXPECT_TRUE(WaitFor([this] { return !form1.Timer1->isActive(); })) << "the resting table kept retrying the music";
   }

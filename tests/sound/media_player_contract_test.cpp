@@ -19,7 +19,13 @@ namespace {
 using namespace std::chrono_literals;
 
 struct TSdlRig {
-  TSdlRig() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+  // Open waits for the audio thread's answer: these are the rules as they
+  // stand once the player has answered (sound_feed_test has the answers that
+  // come later).
+  TSdlRig() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    player.AnswerWithin = 10s;
+  }
   std::string Sound(const std::string& name, int ms) {
     WriteWav(dir.File(name), Tone(ms));
     return dir.File(name);
