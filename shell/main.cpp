@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
 
   TForm1 form1;
   PlaceOnFirstShow(&form1);
+  KeepOnScreen(&form1, form1.FormRegion1->Outline.boundingRect());
   form1.show();
   form1.Button1->setFocus();
   return QApplication::exec();
