@@ -8,6 +8,8 @@ TEMP_PATHS=()
 TEMP_OWNER=$BASHPID
 HELPERS=()  # other processes a test started, ended with the game
 clean_up() {
+  # A helper stopped with SIGSTOP would hold the TERM until continued.
+  kill -CONT "${HELPERS[@]}" 2>/dev/null || true
   kill ${GAME:-} ${WM:-} ${BEHIND:-} "${HELPERS[@]}" 2>/dev/null || true
   # The window manager is waited for: one started next must not find it still
   # holding the screen, give up, and leave the next game unmanaged.
