@@ -10,6 +10,7 @@
 #include "model/texts.h"
 #include "sound/media_player.h"
 #include "sound/sdl_library.h"
+#include "sound/wav_size.h"
 
 namespace {
 
@@ -21,9 +22,9 @@ namespace {
 // bytes would be refused again. Thrown only from Decode.
 class TRefusal : public EMCIDeviceError {
 public:
-  TRefusal(const std::string& path, std::string_view reason, Uint32 decodedBytes = 0)
+  TRefusal(const std::string& path, std::string_view reason, std::uint64_t decodedBytes = 0)
       : EMCIDeviceError(path + ": " + std::string(reason)), DecodedBytes(decodedBytes) {}
-  Uint32 DecodedBytes;  // of a sound too large once decoded
+  std::uint64_t DecodedBytes;  // of a sound too large once decoded
 };
 
 }  // namespace
@@ -61,6 +62,10 @@ std::shared_ptr<const TDecodedSound> TSoundCache::Load(const std::string& path, 
   if (static_cast<std::uint64_t>(file.Size) > limitBytes) Fail(path, SoundTooLargeText);
   TEntry entry{path, file.Size, file.ModifiedNs, nullptr, {}};
   try {
+    // A packed WAV grows as it is decoded: one that would outgrow the limit
+    // is refused before it costs the memory.
+    if (const auto most = DecodedBytesAtMost(file.Descriptor(), file.Size); most && *most > limitBytes)
+      throw TRefusal(path, SoundTooLargeText, *most);
     entry.Sound = Decode(file.Release(), path, limitBytes);
   } catch (const TRefusal& refusal) {
     entry.Refusal = refusal.what();
@@ -86,7 +91,6 @@ std::shared_ptr<const TDecodedSound> TSoundCache::Decode(int descriptor, const s
   if (Sdl().LoadWAV_RW(Sdl().RWFromFP(stream, SDL_TRUE), 1, &sound->Spec, &sound->Samples, &sound->Length) ==
       nullptr)
     throw TRefusal(path, Sdl().GetError());
-  // A packed WAV grows as it is decoded.
   if (sound->Length > limitBytes) throw TRefusal(path, SoundTooLargeText, sound->Length);
   const Uint32 frameSize = SDL_AUDIO_BITSIZE(sound->Spec.format) / 8 * sound->Spec.channels;
   sound->Frames = frameSize == 0 ? 0 : sound->Length / frameSize;

@@ -47,7 +47,7 @@ private:
     std::int64_t ModifiedNs;
     std::shared_ptr<const TDecodedSound> Sound;  // null when refused
     std::string Refusal;
-    Uint32 DecodedBytes = 0;  // of a sound refused as too large
+    std::uint64_t DecodedBytes = 0;  // of a sound refused as too large
   };
 
   std::shared_ptr<const TDecodedSound> Decode(int descriptor, const std::string& path, std::uint64_t limitBytes);
