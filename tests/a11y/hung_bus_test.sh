@@ -15,7 +15,7 @@ dbus-daemon --session --nofork --address="unix:path=$bus/socket" >"$bus/log" 2>&
 daemon=$!
 HELPERS+=($daemon)
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$bus/socket"
-bus_up() { dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId >/dev/null; }
+bus_up() { dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId >/dev/null 2>&1; }
 wait_until 10 "the session bus did not start" bus_up
 kill -STOP "$daemon"
 

@@ -13,7 +13,7 @@ start_pulse() {
     -L "module-native-protocol-unix socket=$PULSE/native auth-anonymous=1" >"$PULSE/log" 2>&1 &
   PULSE_PID=$!
   HELPERS+=($!)
-  wait_until 10 "the sound server did not start: $(tail -3 "$PULSE/log")" server_up
+  wait_until 10 "the sound server did not start: $(tail -3 "$PULSE/log" 2>/dev/null)" server_up
 }
 server_up() { pactl info >/dev/null 2>&1; }
 
