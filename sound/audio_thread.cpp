@@ -78,7 +78,8 @@ std::optional<std::string> TAudioThread::Serve(const TSoundRequest& request) {
     }
     EnsureDevice(sound->Spec);
     return std::nullopt;
-  } catch (const EMCIDeviceError& error) {
+  } catch (const std::exception& error) {
+    // Memory for a large file, say: on this thread it must end as a failure.
     return error.what();
   }
 }

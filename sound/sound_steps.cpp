@@ -29,8 +29,9 @@ void TSoundSteps::MusicStart() {
 void TSoundSteps::DuelSound() {
   try {
     random.seed(clockMs());
-    // A fighting sound's position would send the music back near its start.
-    if (musicOpen) MusicPosition = player.Position();
+    // A fighting sound's position would send the music back near its start;
+    // a music that failed after it was opened has none.
+    if (musicOpen && player.Mode() != TMPModes::NotReady) MusicPosition = player.Position();
     player.Stop();
     const int number = std::uniform_int_distribution<int>(0, 8)(random) + 1;
     player.FileName = appDir() + "sound/" + std::to_string(number) + ".wav";
@@ -44,11 +45,13 @@ void TSoundSteps::DuelSound() {
 }
 
 bool TSoundSteps::MusicStep() {
-  if (player.Mode() == TMPModes::Playing) return true;
+  const TMPModes mode = player.Mode();
+  if (mode == TMPModes::Playing) return true;
   try {
     // The music that has played to its end comes round to its beginning; the
-    // place it was left at belongs to the stretch already heard.
-    if (musicOpen) MusicPosition = 0;
+    // place it was left at belongs to the stretch already heard. One that
+    // failed after it was opened (nothing is open) goes back to its place.
+    if (musicOpen && mode == TMPModes::Stopped) MusicPosition = 0;
     OpenMusic();
     player.SetPosition(MusicPosition);
     player.Play();
