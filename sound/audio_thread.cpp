@@ -12,10 +12,6 @@ Uint16 BufferFrames(int freq) {
   return frames;
 }
 
-bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
-  return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
-}
-
 }  // namespace
 
 void TAudioThread::Ask(TSoundRequest request, std::chrono::milliseconds wait) {

@@ -92,7 +92,7 @@ std::shared_ptr<const TDecodedSound> TSoundCache::Decode(int descriptor, const s
       nullptr)
     throw TRefusal(path, Sdl().GetError());
   if (sound->Length > limitBytes) throw TRefusal(path, SoundTooLargeText, sound->Length);
-  const Uint32 frameSize = SDL_AUDIO_BITSIZE(sound->Spec.format) / 8 * sound->Spec.channels;
+  const Uint32 frameSize = FrameBytes(sound->Spec);
   sound->Frames = frameSize == 0 ? 0 : sound->Length / frameSize;
   if (sound->Frames == 0) throw TRefusal(path, SoundEmptyText);
   return sound;

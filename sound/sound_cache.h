@@ -15,6 +15,9 @@
 #include <mutex>
 #include <string>
 
+// The bytes of one frame: a sample for each channel.
+inline Uint32 FrameBytes(const SDL_AudioSpec& spec) { return SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels; }
+
 struct TDecodedSound {
   SDL_AudioSpec Spec{};
   Uint8* Samples = nullptr;  // SDL's buffer, freed with the sound

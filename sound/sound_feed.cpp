@@ -15,10 +15,6 @@ constexpr Uint32 FadeMs = 5;
 // game no more often than the ticks of a resting table (3 x 16 ms) would.
 constexpr Uint32 EndToldAfterMs = 50;
 
-bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
-  return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
-}
-
 }  // namespace
 
 std::uint64_t TSoundFeed::Open(std::shared_ptr<const TDecodedSound> opened) {
@@ -126,7 +122,8 @@ void TSoundFeed::Fill(Uint8* stream, int len) {
   const std::lock_guard lock(guard);
   std::memset(stream, device.silence, static_cast<std::size_t>(len));
   if (!deviceOpen) return;  // a device on its way out
-  const Uint32 room = static_cast<Uint32>(len) / (SDL_AUDIO_BITSIZE(device.format) / 8 * device.channels);
+  const Uint32 deviceFrame = FrameBytes(device);
+  const Uint32 room = static_cast<Uint32>(len) / deviceFrame;
   const bool counting = endDue || (playing && Fed());
   if (playing && Fed()) {
     const Uint32 count = std::min(room, frames - position);
@@ -143,11 +140,10 @@ void TSoundFeed::Fill(Uint8* stream, int len) {
       endDue = true;
     }
   }
-  const Uint32 tailSize = SDL_AUDIO_BITSIZE(device.format) / 8 * device.channels;
   for (Uint32 i = 0; i < room && tailDone < tailFrames; ++i, ++tailDone) {
     const int volume = static_cast<int>(SDL_MIX_MAXVOLUME * (tailFrames - tailDone) / (tailFrames + 1));
-    sdl.MixAudioFormat(stream + i * tailSize, tail.data() + std::size_t{tailDone} * tailSize, device.format, tailSize,
-                       volume);
+    sdl.MixAudioFormat(stream + i * deviceFrame, tail.data() + std::size_t{tailDone} * deviceFrame, device.format,
+                       deviceFrame, volume);
   }
   if (counting) sincePlay += room;
   if (endDue && std::uint64_t{sincePlay} * 1000 >= std::uint64_t{EndToldAfterMs} * device.freq) {
@@ -159,7 +155,7 @@ void TSoundFeed::Fill(Uint8* stream, int len) {
 void TSoundFeed::Take(std::shared_ptr<const TDecodedSound> decoded) {
   sound = std::move(decoded);
   frames = sound->Frames;
-  frameSize = SDL_AUDIO_BITSIZE(sound->Spec.format) / 8 * sound->Spec.channels;
+  frameSize = FrameBytes(sound->Spec);
   fadeFrames = std::max<Uint32>(1, static_cast<Uint32>(sound->Spec.freq) * FadeMs / 1000);
 }
 

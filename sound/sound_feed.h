@@ -17,6 +17,11 @@
 #include <mutex>
 #include <vector>
 
+// Whether SDL hands samples of one to a device of the other unconverted.
+inline bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
+  return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
+}
+
 class TSoundFeed {
 public:
   // The game's side. Open closes what was open and returns the number of this

@@ -24,8 +24,8 @@ if [ "${STALL_CASE:-}" = "" ]; then
   printf '%-40s %-22s %9s %7s  %s\n' "case" "game" "worst ms" "median" "other figures"
   for name in healthy server-before-deal server-during-music bus-stopped adpcm-62mb one-frame no-frames; do
     for game in "${games[@]}"; do
-      STALL_CASE=$name xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$(realpath "$game")" ||
-        echo "$name: the case failed with $game"
+      STALL_CASE=$name xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$(realpath "$game")" 2>"$build/stall.log" ||
+        { echo "$name: the case failed with $game:"; grep -v XDG_RUNTIME_DIR "$build/stall.log" | tail -5; }
     done
   done
   exit 0
@@ -49,11 +49,11 @@ start_pings() {
   "$build/bench/stall/bench_window_ping" "$WIN" >"$install/pings" &
   pinger=$!
 }
-# stop_pings -> "worst median"
+# stop_pings: sets worst and median, once the probe has had its last answer.
 stop_pings() {
   kill -TERM "$pinger"
   wait "$pinger" || true
-  awk '{print $2, $3}' "$install/pings"
+  read -r _ worst median <"$install/pings"
 }
 # closing_ms: clicks the close picture; the time until the process is gone,
 # or "over 40000" when it is not gone by then.
@@ -101,7 +101,7 @@ case $STALL_CASE in
     duels 3
     click_results
     pause
-    read -r worst median < <(stop_pings)
+    stop_pings
     report "healthy (dummy sound device)" "$worst" "$median" "close to exit $(closing_ms) ms"
     ;;
   server-before-deal | server-during-music)
@@ -119,7 +119,7 @@ case $STALL_CASE in
     duels 1
     click_results
     pause
-    read -r worst median < <(stop_pings)
+    stop_pings
     when="before the deal"
     [ "$STALL_CASE" = server-during-music ] && when="during the music"
     report "sound server stopped $when" "$worst" "$median" "close to exit $(closing_ms) ms"
@@ -131,11 +131,15 @@ case $STALL_CASE in
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$bus/socket"
     bus_up() { dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId >/dev/null 2>&1; }
     wait_until 10 "the session bus did not start" bus_up
-    first_frame() { timeout 150 "$build/bench/startup/bench_first_frame" "400,300,any" -- "$wojna" 2>/dev/null | awk '{print $1}'; }
+    # first_frame -> ms from the start to the first painted frame ("over 20000": none by then)
+    first_frame() {
+      "$build/bench/startup/bench_first_frame" "400,300,any" -- "$wojna" 2>/dev/null |
+        awk '{print $1 < 0 ? "over 20000" : $1}'
+    }
     running=$(first_frame)
     kill -STOP "${HELPERS[-1]}"
-    stopped=$(first_frame || true)
-    frames="first frame ${stopped:-over 150000} ms (bus running: $running ms)"
+    stopped=$(first_frame)
+    frames="first frame $stopped ms (bus running: $running ms)"
     "$wojna" 2>/dev/null &
     GAME=$!
     WIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trebolanda$' | head -1 || true)
@@ -149,7 +153,7 @@ case $STALL_CASE in
     start_pings
     click_deal
     duels 1
-    read -r worst median < <(stop_pings)
+    stop_pings
     report "session bus stopped before the start" "$worst" "$median" "$frames"
     ;;
   adpcm-62mb | one-frame | no-frames)
@@ -158,7 +162,7 @@ case $STALL_CASE in
     start_pings
     click_deal
     duels 3
-    read -r worst median < <(stop_pings)
+    stop_pings
     sleep 1
     report "music: $STALL_CASE" "$worst" "$median" \
       "peak memory $(peak_mb) MB, window thread wakes $(wakeups_at_rest)/s at rest"
