@@ -60,6 +60,13 @@ void TAudioThread::Run(std::shared_ptr<TAudioThread> self) {
   lock.unlock();
   audio.CloseDevice();
   if (audio.audioReady) Sdl().QuitSubSystem(SDL_INIT_AUDIO);
+  // SDL keeps an error text for each thread that met one, and lets it go by
+  // itself only for threads of its own.
+  try {
+    Sdl().TLSCleanup();
+  } catch (const EMCIDeviceError&) {
+    // SDL never loaded: nothing kept.
+  }
   lock.lock();
   audio.finished = true;
   audio.answered.notify_all();

@@ -36,6 +36,7 @@ TSdlLibrary LoadSdlLibrary(const char* fileName) {
   Find(handle, sdl.GetAudioDeviceStatus, "SDL_GetAudioDeviceStatus");
   Find(handle, sdl.UnlockAudioDevice, "SDL_UnlockAudioDevice");
   Find(handle, sdl.MixAudioFormat, "SDL_MixAudioFormat");
+  Find(handle, sdl.TLSCleanup, "SDL_TLSCleanup");
   return sdl;
 }
 

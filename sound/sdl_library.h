@@ -19,6 +19,7 @@ struct TSdlLibrary {
   decltype(&::SDL_GetAudioDeviceStatus) GetAudioDeviceStatus;
   decltype(&::SDL_UnlockAudioDevice) UnlockAudioDevice;
   decltype(&::SDL_MixAudioFormat) MixAudioFormat;
+  decltype(&::SDL_TLSCleanup) TLSCleanup;
 };
 
 // The library by its file name; throws EMCIDeviceError with the loader's
