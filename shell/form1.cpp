@@ -4,14 +4,14 @@
 #include <QApplication>
 #include <QImage>
 
-#include "accessible_names.h"
-#include "accessible_widgets.h"
+#include "shell/access/accessible_names.h"
+#include "shell/access/accessible_widgets.h"
 #include "base/bsutils.h"
-#include "form2.h"
-#include "keyboard.h"
+#include "shell/help/form2.h"
+#include "shell/access/keyboard.h"
 #include "model/clock.h"
 #include "model/texts.h"
-#include "stored_pictures.h"
+#include "shell/pictures/stored_pictures.h"
 #include "position.h"
 #include "base/region.h"
 #include "texts_qt.h"

@@ -7,13 +7,13 @@
 #include <QWidget>
 #include <memory>
 
-#include "accessible_names.h"
-#include "card_pictures.h"
-#include "controls.h"
+#include "shell/access/accessible_names.h"
+#include "shell/pictures/card_pictures.h"
+#include "shell/controls/controls.h"
 #include "dialogs.h"
-#include "form_region.h"
+#include "shell/outline/form_region.h"
 #include "model/game.h"
-#include "picture.h"
+#include "shell/controls/picture.h"
 #include "sound/sdl_media_player.h"
 #include "sound/sound_steps.h"
 #include "table/table.h"

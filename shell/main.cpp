@@ -13,7 +13,7 @@
 #include "base/bsutils.h"
 #include "form1.h"
 #include "model/texts.h"
-#include "stored_pictures.h"
+#include "shell/pictures/stored_pictures.h"
 #include "position.h"
 #include "session_bus.h"
 #include "sound/sdl_media_player.h"

@@ -2,15 +2,15 @@
 //   make_pictures <scale> <picturesDir> <kartyDir>
 // Runs without a display; the output depends only on this code and the font.
 
-#include "background.h"
-#include "banner.h"
+#include "assets/pictures/scene/background.h"
+#include "assets/pictures/marks/banner.h"
 #include "bmp_writer.h"
-#include "card_back.h"
-#include "card_face.h"
-#include "fonderka_logo.h"
-#include "glyphs.h"
-#include "icon.h"
-#include "magazine_logo.h"
+#include "assets/pictures/cards/card_back.h"
+#include "assets/pictures/cards/card_face.h"
+#include "assets/pictures/marks/fonderka_logo.h"
+#include "assets/pictures/marks/glyphs.h"
+#include "assets/pictures/marks/icon.h"
+#include "assets/pictures/marks/magazine_logo.h"
 #include "palette.h"
 
 #include <QDir>

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
                  .arg(picture.height())
                  .arg(picture.format() == QImage::Format_RGB32 ? "Format_RGB32" : "Format_ARGB32_Premultiplied");
   }
-  const QString code = "// Made by ready_pictures.\n#include \"stored_pictures.h\"\n\n" + assembly +
+  const QString code = "// Made by ready_pictures.\n#include \"shell/pictures/stored_pictures.h\"\n\n" + assembly +
                        "\nconst TReadyPicture ReadyPictures[] = {\n" + table + "};\n"
                        "const int ReadyPictureCount = " + QString::number(argc - 2) + ";\n";
   return Write(out, code.toUtf8()) ? 0 : 1;

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "form1.h"
-#include "form2.h"
+#include "shell/help/form2.h"
 #include "model/deal.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "bmp_variants.h"
 #include "base/bsutils.h"
-#include "bitmap_reader.h"
+#include "shell/pictures/bitmap_reader.h"
 #include "model/texts.h"
 #include "texts_qt.h"
 #include "dialog_watch.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "form1.h"
-#include "form2.h"
+#include "shell/help/form2.h"
 
 // A place beside the executable, where the game looks for its files.
 std::filesystem::path Beside(const std::string& name);

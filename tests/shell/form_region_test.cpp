@@ -3,7 +3,7 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "form_region.h"
+#include "shell/outline/form_region.h"
 #include "forms.h"
 #include "base/region.h"
 #include "wait_for.h"

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "form1.h"
-#include "form2.h"
+#include "shell/help/form2.h"
 
 // A stored picture as drawn for a screen of this scale, read straight from the
 // bitmap the build drew: what that screen must show.

@@ -8,7 +8,7 @@
 
 #include "dialog_watch.h"
 #include "form1.h"
-#include "form2.h"
+#include "shell/help/form2.h"
 #include "model/texts.h"
 #include "texts_qt.h"
 #include "wait_for.h"

@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "focus_mark.h"
+#include "shell/access/focus_mark.h"
 #include "forms.h"
 #include "wait_for.h"
 

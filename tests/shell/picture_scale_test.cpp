@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
-#include "bitmap_reader.h"
-#include "card_pictures.h"
-#include "picture_scale.h"
+#include "shell/pictures/bitmap_reader.h"
+#include "shell/pictures/card_pictures.h"
+#include "shell/pictures/picture_scale.h"
 
 namespace {
 

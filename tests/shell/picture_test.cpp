@@ -4,8 +4,8 @@
 
 #include <QTemporaryDir>
 
-#include "bitmap_reader.h"
-#include "picture.h"
+#include "shell/pictures/bitmap_reader.h"
+#include "shell/controls/picture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "bitmap_reader.h"
+#include "shell/pictures/bitmap_reader.h"
 
 namespace {
 

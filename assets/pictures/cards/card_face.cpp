@@ -2,7 +2,7 @@
 
 #include "card_shape.h"
 #include "court_figure.h"
-#include "lettering.h"
+#include "assets/pictures/lettering.h"
 #include "pip_layout.h"
 #include "suit.h"
 

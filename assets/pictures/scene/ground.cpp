@@ -1,10 +1,10 @@
 #include "ground.h"
 
-#include "canvas.h"
-#include "colour.h"
+#include "assets/pictures/canvas.h"
+#include "assets/pictures/colour.h"
 #include "craters.h"
 #include "noise.h"
-#include "numeric.h"
+#include "assets/pictures/numeric.h"
 #include "scene.h"
 #include "sky.h"
 

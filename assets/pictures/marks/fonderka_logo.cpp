@@ -1,7 +1,7 @@
 #include "fonderka_logo.h"
 
-#include "canvas.h"
-#include "lettering.h"
+#include "assets/pictures/canvas.h"
+#include "assets/pictures/lettering.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "rim.h"
 
-#include "canvas.h"
-#include "colour.h"
+#include "assets/pictures/canvas.h"
+#include "assets/pictures/colour.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "craters.h"
 
-#include "numeric.h"
+#include "assets/pictures/numeric.h"
 #include "scene.h"
 
 #include <algorithm>

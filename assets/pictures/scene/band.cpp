@@ -1,6 +1,6 @@
 #include "band.h"
 
-#include "lettering.h"
+#include "assets/pictures/lettering.h"
 
 #include <QLinearGradient>
 #include <QPainter>

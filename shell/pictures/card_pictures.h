@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "picture.h"
+#include "shell/controls/picture.h"
 #include "table/table.h"
 
 class TWidgetCardPictures : public TCardPictures {

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPainterPath>
 
-#include "canvas.h"
+#include "assets/pictures/canvas.h"
 
 inline constexpr int CardWidth = 111;
 inline constexpr int CardHeight = 152;

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 
 #include "focus_mark.h"
-#include "form1.h"
+#include "shell/form1.h"
 
 namespace {
 

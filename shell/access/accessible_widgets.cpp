@@ -2,9 +2,9 @@
 
 #include <QAccessibleWidget>
 
-#include "controls.h"
+#include "shell/controls/controls.h"
 #include "keyboard.h"
-#include "picture.h"
+#include "shell/controls/picture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "base/regular_file.h"
 #include "model/file_fault_text.h"
 #include "model/texts.h"
-#include "texts_qt.h"
+#include "shell/texts_qt.h"
 
 namespace {
 

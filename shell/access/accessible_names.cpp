@@ -2,10 +2,10 @@
 
 #include <QAccessible>
 
-#include "form1.h"
+#include "shell/form1.h"
 #include "model/texts.h"
 #include "table/card_picture.h"
-#include "texts_qt.h"
+#include "shell/texts_qt.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "background.h"
 
 #include "band.h"
-#include "canvas.h"
+#include "assets/pictures/canvas.h"
 #include "ground.h"
 #include "hills.h"
-#include "key_colour.h"
+#include "assets/pictures/key_colour.h"
 #include "outline.h"
 #include "base/region.h"
 #include "rim.h"

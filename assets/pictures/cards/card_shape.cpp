@@ -1,7 +1,7 @@
 #include "card_shape.h"
 
-#include "canvas.h"
-#include "key_colour.h"
+#include "assets/pictures/canvas.h"
+#include "assets/pictures/key_colour.h"
 
 #include <algorithm>
 #include <array>

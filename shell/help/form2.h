@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "controls.h"
-#include "picture.h"
+#include "shell/controls/controls.h"
+#include "shell/controls/picture.h"
 
 class TForm2 : public QWidget {
   Q_OBJECT

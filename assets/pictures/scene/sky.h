@@ -1,7 +1,7 @@
 // The starry sky over the planet's horizon.
 #pragma once
 
-#include "colour.h"
+#include "assets/pictures/colour.h"
 
 #include <QImage>
 

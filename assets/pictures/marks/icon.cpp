@@ -1,6 +1,6 @@
 #include "icon.h"
 
-#include "suit.h"
+#include "assets/pictures/cards/suit.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "hills.h"
 
-#include "canvas.h"
-#include "colour.h"
+#include "assets/pictures/canvas.h"
+#include "assets/pictures/colour.h"
 #include "noise.h"
 #include "scene.h"
 #include "sky.h"

@@ -1,9 +1,9 @@
 #include "sky.h"
 
-#include "canvas.h"
-#include "colour.h"
+#include "assets/pictures/canvas.h"
+#include "assets/pictures/colour.h"
 #include "noise.h"
-#include "numeric.h"
+#include "assets/pictures/numeric.h"
 #include "scene.h"
 
 #include <QPainter>

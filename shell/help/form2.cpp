@@ -5,8 +5,8 @@
 #include <QTextDocument>
 
 #include "model/texts.h"
-#include "stored_pictures.h"
-#include "texts_qt.h"
+#include "shell/pictures/stored_pictures.h"
+#include "shell/texts_qt.h"
 
 namespace {
 
