@@ -1,9 +1,9 @@
 #!/bin/bash
 # Every figure of the game in one run: start-up and memory against an empty
-# Qt window, CPU in its three states, instructions per tick of each motion,
-# the sound's timing, the cost of making the sounds, the window's longest
-# stall in hostile cases, and the soak's ticks per second. Nothing here
-# passes or fails on time.
+# Qt window, CPU in its three states, the games auto-play plays and its CPU
+# at each pace, instructions per tick of each motion, the sound's timing, the
+# cost of making the sounds, the window's longest stall in hostile cases, and
+# the soak's ticks per second. Nothing here passes or fails on time.
 # Usage: bench/figures.sh [build dir] [soak seconds]
 set -euo pipefail
 here=$(dirname "$0")
@@ -15,6 +15,9 @@ echo "== start-up: first and complete frame, resident memory, against an empty w
 echo
 echo "== CPU of the game, % of one core"
 "$here/cpu/run.sh" "$build"
+echo
+echo "== \"Graj sam\": seeded games headless, and the CPU of auto-play at each pace"
+"$here/autoplay/run.sh" "$build"
 echo
 echo "== instructions per tick of each motion (callgrind)"
 "$here/motion/run.sh" "$build"

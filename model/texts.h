@@ -42,6 +42,20 @@ inline constexpr std::string_view PointsCaption = "Punktów";
 inline constexpr std::string_view DuelCaption = "Pojedynek";
 inline constexpr std::string_view HelpMark = "?";
 
+// The menu of the game's options (a right-click on the table, the Menu key or
+// Shift+F10), each item with its key.
+inline constexpr std::string_view OptionsMenuCaption = "Opcje gry";
+inline constexpr std::string_view AutoPlayCaption = "Graj sam";
+inline constexpr std::string_view PaceCaption = "Tempo";
+inline constexpr std::string_view NormalPaceCaption = "Zwykłe";
+inline constexpr std::string_view FastPaceCaption = "Szybkie";
+inline constexpr std::string_view VeryFastPaceCaption = "Bardzo szybkie";
+inline constexpr std::string_view FasterCaption = "Szybciej";
+inline constexpr std::string_view SlowerCaption = "Wolniej";
+inline constexpr std::string_view PauseCaption = "Pauza";
+inline constexpr std::string_view MusicCaption = "Muzyka";
+inline constexpr std::string_view EffectsCaption = "Odgłosy walki";
+
 // Message boxes.
 inline constexpr std::string_view InformationTitle = "Informacja";
 inline constexpr std::string_view OkCaption = "OK";
@@ -94,16 +108,44 @@ inline constexpr std::string_view SessionBusSilentText =
     "wojna: magistrala sesji D-Bus nie odpowiada; gra działa bez czytnika ekranu";
 
 // What a screen reader says as the game goes on: the card a side placed (its
-// rank, then its suit), how many cards a hand holds, and a war.
+// rank, then its suit).
 inline constexpr std::array<std::string_view, 13> RankSpoken{
     "dwójka", "trójka", "czwórka", "piątka", "szóstka", "siódemka", "ósemka",
     "dziewiątka", "dziesiątka", "walet", "dama", "król", "as",
 };
 inline constexpr std::string_view HeartsSpoken = "kier";
 inline constexpr std::string_view SpadesSpoken = "pik";
-// One card, two to four (but not twelve to fourteen) cards, any other number.
-inline constexpr std::array<std::string_view, 3> CardsInHandSpoken{" karta w ręce. ", " karty w ręce. ", " kart w ręce. "};
-inline constexpr std::string_view WarSpoken = "Wojna! Każda strona kładzie kartę zakrytą.";
+
+// A counted noun: after 1; after 2 to 4 (but not 12 to 14, and so on for
+// each hundred); after any other number.
+struct TPluralForms {
+  std::string_view One;
+  std::string_view Few;
+  std::string_view Many;
+};
+inline constexpr TPluralForms CardsNominative{"karta", "karty", "kart"};
+inline constexpr TPluralForms CardsAccusative{"kartę", "karty", "kart"};
+
+// The news of the table as a screen reader tells it. The first placement and
+// the first outcome of a run come in full, so that the short forms after them
+// are understood: "Ty: as pik, komputer: dwójka kier. Pojedynek czeka.", then
+// "As kontra dwójka."; "Wygrywasz. Masz 27 kart, komputer 25.", then
+// "Wygrywasz, 27 do 25.". Counts are the player's first.
+inline constexpr std::string_view DealSpoken = "Nowe rozdanie: po ";  // the cards each side holds follow
+inline constexpr std::string_view PlayerPlacedSpoken = "Ty: ";
+inline constexpr std::string_view ComputerPlacedSpoken = ", komputer: ";
+inline constexpr std::string_view BannerShownSpoken = ". Pojedynek czeka.";
+inline constexpr std::string_view VersusSpoken = " kontra ";
+inline constexpr std::string_view PlayerWinsSpoken = "Wygrywasz";
+inline constexpr std::string_view ComputerWinsSpoken = "Przegrywasz";
+inline constexpr std::string_view PlayerWinsWarSpoken = "Wygrywasz wojnę";
+inline constexpr std::string_view ComputerWinsWarSpoken = "Przegrywasz wojnę";
+inline constexpr std::string_view WarSpoken = "Wojna!";
+inline constexpr std::string_view YouHaveSpoken = "Masz ";
+inline constexpr std::string_view ComputerHasSpoken = ", komputer ";
+inline constexpr std::string_view CountsToSpoken = " do ";
+// Between a control's name and the value it shows, for flat review: "Punkty gracza: 7".
+inline constexpr std::string_view ValueSeparator = ": ";
 
 // Said on the terminal when there is no screen to open the window on.
 inline constexpr std::string_view NoDisplayText =

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "model/texts.h"
 #include "texts_qt.h"
@@ -27,13 +28,14 @@ class TCentredBox : public QMessageBox {
   }
 };
 
-int RunBox(QMessageBox::Icon icon, const QString& title, const QString& text, bool yesNo) {
+int RunBox(QMessageBox::Icon icon, const QString& title, const QString& text, bool yesNo, int lifetimeMs = 0) {
   TCentredBox box(icon, title, text, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
   if (yesNo) {
     box.button(QMessageBox::Yes)->setText(Q(YesCaption));
     box.button(QMessageBox::No)->setText(Q(NoCaption));
   } else {
     box.button(QMessageBox::Ok)->setText(Q(OkCaption));
+    if (lifetimeMs > 0) QTimer::singleShot(lifetimeMs, box.button(QMessageBox::Ok), &QPushButton::click);
   }
   return box.exec();
 }
@@ -49,7 +51,7 @@ TDialogPerson::TDialogPerson(std::function<void()> clickDeal,
     : ClickDeal(std::move(clickDeal)), Score(std::move(showScore)) {}
 
 void TDialogPerson::ShowNotice(const std::string& text) {
-  RunBox(QMessageBox::Information, Q(InformationTitle), QString::fromStdString(text), false);
+  RunBox(QMessageBox::Information, Q(InformationTitle), QString::fromStdString(text), false, NoticeLifetimeMs());
 }
 
 bool TDialogPerson::AskYesNo(const std::string& text) {

@@ -40,6 +40,10 @@ class TDialogPerson : public TPerson {
   void EndProgram() override;
   void ShowScore(TSide side, std::uint64_t score) override;
 
+  // How long a notice shown now stays before it closes itself, as a click on
+  // its OK would; 0: until the player closes it. The question always waits.
+  std::function<int()> NoticeLifetimeMs = [] { return 0; };
+
  private:
   std::function<void()> ClickDeal;
   std::function<void(TSide, std::uint64_t)> Score;

@@ -9,6 +9,7 @@
 #include "base/bsutils.h"
 #include "shell/help/form2.h"
 #include "shell/access/keyboard.h"
+#include "shell/menu/options_menu.h"
 #include "model/clock.h"
 #include "model/texts.h"
 #include "shell/pictures/stored_pictures.h"
@@ -43,8 +44,11 @@ TForm1::TForm1()
              [this](TSide side, std::uint64_t score) {
                (side == TSide::Player ? w1 : w2)->SetText(QString::number(score));
              }),
-      Table(Game, Person, CardPictures, AppDir) {
+      PlayingPerson(Person, AutoPlay),
+      Table(Game, PlayingPerson, CardPictures, AppDir),
+      Driver(Table, Game, AutoPlay) {
   Table.MusicStep = [this] { return Sound.MusicStep(); };
+  Person.NoticeLifetimeMs = [this] { return AutoPlay.NoticeLifetimeMs(); };
   // Told on the audio thread; the tick it brings runs on this one.
   MediaPlayer1.OnEnd = [this] { emit SoundEnded(); };
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -68,9 +72,10 @@ TForm1::TForm1()
   FormRegion1 = new TFormRegion(this, OutlineRegion);
   CaptionRegion1 = new TCaptionRegion(Image9, BandRegion);
   CardPictures.Attach(Image1, Image4);
-  CardPictures.Shown = SayCard;
   NameForScreenReaders(*this);
   PlayByKeyboard(*this);
+  // Last: its filter sees a press on the locked table before the drag takes it.
+  new TOptionsMenu(*this);
   BindEvents();
   ShowTable();
 }
@@ -152,7 +157,7 @@ void TForm1::BindEvents() {
   // Every event runs guarded, and the screen follows the table afterwards.
   const auto bind = [this](auto* sender, auto signal, auto handler) {
     connect(sender, signal, this, [this, handler] {
-      Guarded([this, handler] { (this->*handler)(); }, [this] { ShowTable(); });
+      Guarded([this, handler] { (this->*handler)(); }, [this] { BeforeErrorBox(); });
       ShowTable();
     });
   };
@@ -163,8 +168,8 @@ void TForm1::BindEvents() {
   // A resting table sleeps until its sound ends, then takes the tick that
   // brings the music back, as the timer would have.
   connect(this, &TForm1::SoundEnded, this, [this] {
-    if (!Table.Resting() || Timer1->isActive()) return;
-    Guarded([this] { Timer1Timer(); }, [this] { ShowTable(); });
+    if (!Driver.Resting() || Timer1->isActive()) return;
+    Guarded([this] { Timer1Timer(); }, [this] { BeforeErrorBox(); });
     ShowTable();
   }, Qt::QueuedConnection);
   bind(Image12, &TPictureBox::Clicked, &TForm1::Image12Click);
@@ -175,7 +180,7 @@ void TForm1::BindEvents() {
       {Image1, TImage::Image1}, {Image2, TImage::Image2}, {Image3, TImage::Image3}, {Image4, TImage::Image4}};
   for (const auto& [image, sender] : cards) {
     const auto place = [this, sender = sender] {
-      Guarded([this, sender] { Image1DblClick(sender); }, [this] { ShowTable(); });
+      Guarded([this, sender] { Image1DblClick(sender); }, [this] { BeforeErrorBox(); });
       ShowTable();
     };
     connect(image, &TPictureBox::Clicked, this, place);
@@ -196,42 +201,105 @@ void TForm1::ShowTable() {
   // on the screen; presses fall through to the window itself.
   Panel1->setAttribute(Qt::WA_TransparentForMouseEvents, !view.Panel1Enabled);
   Panel2->SetCaption(QString::fromStdString(view.Panel2Caption));
-  DescribeTable(*this, view.Panel2Caption, Described);
-  if (Table.Quiet()) {
+  ScreenReader.Follow(Table, Game);
+  if (!Driver.Ticking()) {
     Timer1->stop();
     return;
   }
   // A running timer restarts on a new interval, so a click that sets cards
   // moving gets its first tick at the normal pace, not after a slow one.
-  const int interval = Table.Resting() ? 3 * TickInterval : TickInterval;
+  const int interval = Driver.Resting() ? 3 * TickInterval : TickInterval;
   if (Timer1->interval() != interval) Timer1->setInterval(interval);
   // Resting, a tick only sees to the music, and the end of the sound brings
   // that tick itself; under a dialog the slow ticks run on as they always did.
-  Sleeping = Table.Resting() && !Blocked;
+  Sleeping = Driver.Resting() && !Blocked;
   if (Sleeping)
     Timer1->stop();
   else if (!Timer1->isActive())
     Timer1->start();
 }
 
+void TForm1::BeforeErrorBox() {
+  AutoPlay.Stop();
+  ShowTable();
+}
+
+// A new game is not paused: the music starts from its beginning, and the
+// sound the pause held is over.
 void TForm1::Button1Click() {
   Table.Button1Click(TimeOfDayMs);
   Sound.MusicStart();
+  Driver.Paused = false;
+  Sound.SetPaused(false);
 }
 
-void TForm1::Timer1Timer() { Table.Timer1Timer(); }
+void TForm1::Timer1Timer() {
+  if (Driver.Shot()) QMetaObject::invokeMethod(this, &TForm1::AutoPlayStep, Qt::QueuedConnection);
+}
 
-void TForm1::Image1DblClick(TImage sender) { Table.Image1DblClick(sender); }
+void TForm1::AutoPlayStep() {
+  Guarded(
+      [this] {
+        switch (Driver.TakeCommand()) {
+          case TAutoCommand::None:
+            break;
+          case TAutoCommand::Deal:
+            Button1->click();
+            break;
+          case TAutoCommand::PlaceCard:
+            Table.Image1DblClick(TImage::Image2);
+            break;
+          case TAutoCommand::Duel:
+            FightDuel();
+            break;
+        }
+      },
+      [this] { BeforeErrorBox(); });
+  ShowTable();
+}
+
+// During auto-play a click on the deck only turns it off; a paused table
+// takes none.
+void TForm1::Image1DblClick(TImage sender) {
+  if (Driver.TakesClick()) Table.Image1DblClick(sender);
+}
 
 void TForm1::Button2Click() { Table.Button2Click(); }
 
 void TForm1::Button4Click() { GroupBox2->setVisible(!GroupBox2->isVisibleTo(Panel1)); }
 
-// The fighting sound first; the duel runs whatever the sound did.
 void TForm1::Image12Click() {
+  if (Driver.TakesClick()) FightDuel();
+}
+
+// The fighting sound first; the duel runs whatever the sound did.
+void TForm1::FightDuel() {
   Sound.DuelSound();
   Button2->click();
 }
+
+void TForm1::AutoPlayClick() {
+  if (AutoPlay.On())
+    AutoPlay.Stop();
+  else
+    AutoPlay.Start();
+  ShowTable();
+}
+
+void TForm1::PaceClick(TPace pace) {
+  Driver.Pace = pace;
+  Sound.FastPace = pace != TPace::Normal;
+}
+
+void TForm1::PauseClick() {
+  Driver.Paused = !Driver.Paused;
+  Sound.SetPaused(Driver.Paused);
+  ShowTable();
+}
+
+void TForm1::MusicClick() { Sound.SetMusic(!Sound.Music()); }
+
+void TForm1::EffectsClick() { Sound.SetEffects(!Sound.Effects()); }
 
 // The whole program leaves the screen, the help window with it.
 void TForm1::Image10Click() {

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "shell/access/accessible_names.h"
+#include "shell/access/screen_reader.h"
 #include "shell/pictures/card_pictures.h"
 #include "shell/controls/controls.h"
 #include "dialogs.h"
@@ -16,6 +16,7 @@
 #include "shell/controls/picture.h"
 #include "sound/sdl_media_player.h"
 #include "sound/sound_steps.h"
+#include "table/driver.h"
 #include "table/table.h"
 
 class TForm1 : public QWidget {
@@ -68,7 +69,8 @@ class TForm1 : public QWidget {
 
   TGame Game;                   // the six piles and both scores
   TSdlMediaPlayer MediaPlayer1;  // the one media player, music and fighting sounds
-  TSoundSteps Sound;            // the music start, duel sound, music step and stop
+  TSoundSteps Sound;            // the music start, duel sound, music step and stop, and the sound switches
+  TAutoPlay AutoPlay;           // "Graj sam": the game plays itself
 
   // The handlers, named after their control and event as the rules name them.
   void Button1Click();                  // the deal: a clean game, and the music
@@ -80,6 +82,16 @@ class TForm1 : public QWidget {
   void Image10Click();                  // minimise, the help window along
   void Image11Click();                  // close at once, without the close query
   void StaticText9Click();              // the help window shown
+
+  // The options of the game's menu, each also a key; a choice lasts until
+  // the game is closed.
+  void AutoPlayClick();                 // "Graj sam" on or off
+  void PaceClick(TPace pace);           // "Tempo"
+  void PauseClick();                    // "Pauza" on or off
+  void MusicClick();                    // "Muzyka" on or off
+  void EffectsClick();                  // "Odgłosy walki" on or off
+  TPace Pace() const { return Driver.Pace; }
+  bool Paused() const { return Driver.Paused; }
 
  signals:
   // The media player played a sound to its end; emitted on its own thread.
@@ -100,13 +112,23 @@ class TForm1 : public QWidget {
   // and lets the timer sleep while a tick would do nothing or only run the
   // music step.
   void ShowTable();
+  // An error box is about to open: auto-play stops, so that the player
+  // decides what comes after it, and the screen follows the table.
+  void BeforeErrorBox();
+  // The fighting sound, then the duel: the banner's click and auto-play's.
+  void FightDuel();
+  // Auto-play's command, when one is due; run as a click runs, outside the
+  // timer's handler.
+  void AutoPlayStep();
 
   TDialogPerson Person;
+  TAutoPlayPerson PlayingPerson;  // the same person, with auto-play stopped at the last question
   TWidgetCardPictures CardPictures;
   TTable Table;
+  TTableDriver Driver;  // the ticks at the chosen pace, the pause, auto-play's commands
   bool HelpMinimised = false;
   bool Blocked = false;   // a modal dialog is shown
   bool Sleeping = false;  // the timer stopped only because the table rests
-  TTableWords Described;  // what the screen reader was last told of the table
+  TScreenReader ScreenReader{*this};  // tells a screen reader the table as it changes
   std::unique_ptr<class TForm2> OwnHelpWindow;  // the one built here, if any
 };

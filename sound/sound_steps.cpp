@@ -17,6 +17,8 @@ TSoundSteps::TSoundSteps(TMediaPlayer& mediaPlayer, std::function<std::string()>
     : player(mediaPlayer), appDir(std::move(gameDir)), beep(std::move(beeper)), clockMs(std::move(clock)) {}
 
 void TSoundSteps::MusicStart() {
+  dealt = true;
+  if (!musicOn) return;
   try {
     player.AutoRewind = true;
     OpenMusic();
@@ -27,15 +29,19 @@ void TSoundSteps::MusicStart() {
 }
 
 void TSoundSteps::DuelSound() {
+  if (!effectsOn || FastPace) return;
   try {
     random.seed(clockMs());
     // A fighting sound's position would send the music back near its start;
     // a music that failed after it was opened has none.
     if (musicOpen && player.Mode() != TMPModes::NotReady) MusicPosition = player.Position();
-    player.Stop();
+    // With the music switched off from the deal on nothing is open, and there
+    // is nothing to stop.
+    if (musicOn || player.Mode() != TMPModes::NotReady) player.Stop();
     const int number = std::uniform_int_distribution<int>(0, 8)(random) + 1;
     player.FileName = appDir() + "sound/" + std::to_string(number) + ".wav";
     musicOpen = false;
+    held = false;
     player.SizeLimit = FightingSoundLimit;
     player.Open();
     player.Play();
@@ -46,7 +52,7 @@ void TSoundSteps::DuelSound() {
 
 bool TSoundSteps::MusicStep() {
   const TMPModes mode = player.Mode();
-  if (mode == TMPModes::Playing) return true;
+  if (mode == TMPModes::Playing || !musicOn || paused) return true;
   try {
     // The music that has played to its end comes round to its beginning; the
     // place it was left at belongs to the stretch already heard. One that
@@ -65,8 +71,68 @@ void TSoundSteps::StopAtClose() {
   try {
     player.Stop();
   } catch (const EMCIDeviceError&) {
-    beep();
+    if (musicOn || effectsOn) beep();
   }
+}
+
+void TSoundSteps::Hold() {
+  if (!Playing()) return;
+  player.Stop();  // a sound that plays is open: Stop cannot fail
+  held = true;
+}
+
+void TSoundSteps::Resume() {
+  held = false;
+  try {
+    player.Play();
+  } catch (const EMCIDeviceError&) {
+  }
+}
+
+void TSoundSteps::SetMusic(bool on) {
+  if (musicOn == on) return;
+  musicOn = on;
+  if (!on) {
+    if (musicOpen) Hold();  // a fighting sound plays on
+    return;
+  }
+  // Before the first deal the music has not begun; paused, the pause's end
+  // brings it.
+  if (!dealt || paused) return;
+  if (held && musicOpen)
+    Resume();
+  else
+    MusicStep();
+}
+
+void TSoundSteps::SetEffects(bool on) {
+  effectsOn = on;
+  if (on || musicOpen || !(Playing() || held)) return;
+  // The fighting sound is over; the music comes back where the duel left it,
+  // at once or when the pause ends.
+  held = false;
+  try {
+    player.Stop();
+    if (!musicOn) return;
+    OpenMusic();
+    player.SetPosition(MusicPosition);
+    if (paused)
+      held = true;
+    else
+      player.Play();
+  } catch (const EMCIDeviceError&) {
+  }
+}
+
+void TSoundSteps::SetPaused(bool pause) {
+  if (paused == pause) return;
+  paused = pause;
+  if (pause) {
+    Hold();
+    return;
+  }
+  // What the switches now forbid stays held for them.
+  if (held && (musicOpen ? musicOn : effectsOn)) Resume();
 }
 
 void TSoundSteps::OpenMusic() {
@@ -74,6 +140,7 @@ void TSoundSteps::OpenMusic() {
   player.SizeLimit = MusicLimit;
   // Open closes what was open even when it fails.
   musicOpen = false;
+  held = false;
   player.Open();
   musicOpen = true;
 }

@@ -30,12 +30,33 @@ public:
   // MusicPosition, or from its beginning when it has played to its end.
   // False when the player failed.
   bool MusicStep();
-  // When the main window closes.
+  // When the main window closes. A player who switched both sounds off has
+  // nothing open and is not beeped at.
   void StopAtClose();
+
+  // The player's switches, both on at start. Off, that sound is not played at
+  // all and no device is opened for it; the music stops where it is and,
+  // switched on again, goes on from there. A fighting sound switched off is
+  // over: the music takes its place.
+  bool Music() const { return musicOn; }
+  bool Effects() const { return effectsOn; }
+  void SetMusic(bool on);
+  void SetEffects(bool on);
+  // The table's pause: the sound that plays stops where it is and, the pause
+  // over, goes on from the same sample. Nothing starts a sound meanwhile.
+  void SetPaused(bool paused);
+  // At a pace faster than the normal one a duel lasts less than a fighting
+  // sound: each would cut the one before and keep the music away for good.
+  // The banner then plays none, and the music plays on through the duels.
+  bool FastPace = false;
 
 private:
   std::string MusicFile() const;
   void OpenMusic();
+  bool Playing() const { return player.Mode() == TMPModes::Playing; }
+  // Stops the sound that plays where it is, to go on later.
+  void Hold();
+  void Resume();
 
   TMediaPlayer& player;
   std::function<std::string()> appDir;
@@ -44,4 +65,12 @@ private:
   std::mt19937 random;
   // Whether the open sound is the music: only its position is the music's.
   bool musicOpen = false;
+  bool musicOn = true;
+  bool effectsOn = true;
+  bool paused = false;
+  // The music has been started by a deal: switched on, it may play.
+  bool dealt = false;
+  // The open sound was stopped in mid-play by the pause or a switch, and goes
+  // on from there once both allow it.
+  bool held = false;
 };

@@ -17,8 +17,12 @@ int CardPictureNumber(const std::string& path) {
 
 // Faces 1..13 are hearts, 14..26 spades; within a suit number mod 13 (0 read
 // as 13) counts the ranks from the two up to the ace.
-std::string CardSpokenName(int number) {
+std::string_view CardRankName(int number) {
   const int rank = number % 13 == 0 ? 13 : number % 13;
+  return RankSpoken[rank - 1];
+}
+
+std::string CardSpokenName(int number) {
   const std::string_view suit = number <= 13 ? HeartsSpoken : SpadesSpoken;
-  return std::string(RankSpoken[rank - 1]) + " " + std::string(suit);
+  return std::string(CardRankName(number)) + " " + std::string(suit);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // "1.bmp" to "26.bmp": Id mod 26, with 0 read as 26.
 std::string CardPictureName(std::uint8_t id);
@@ -13,3 +14,6 @@ int CardPictureNumber(const std::string& path);
 
 // What face `number` (1..26) shows, in words: "dziesiątka kier", "as pik".
 std::string CardSpokenName(int number);
+
+// Its rank alone, all a duel looks at: "dziesiątka", "as".
+std::string_view CardRankName(int number);

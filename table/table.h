@@ -91,6 +91,8 @@ class TTable {
   // True while a tick only runs the music step and redoes end actions already
   // done: no card moves, so the shell's timer may tick slower.
   bool Resting() const;
+  // How many deals have been made since start-up.
+  std::uint64_t Deals() const { return DealsMade; }
 
   TPhase Phase = phIdle;
   std::uint8_t Step = 0;

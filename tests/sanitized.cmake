@@ -19,8 +19,9 @@ function(wojna_sources out)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
-# wojna_sanitize(target): compiles and links the target with the sanitizers.
+# wojna_sanitize(target): compiles and links the target with the sanitizers,
+# without the checked buffer functions, which would take calls away from them.
 function(wojna_sanitize target)
-  target_compile_options(${target} PRIVATE ${WOJNA_SANITIZERS} -g1 -O1)
+  target_compile_options(${target} PRIVATE ${WOJNA_SANITIZERS} -g1 -O1 -U_FORTIFY_SOURCE)
   target_link_options(${target} PRIVATE ${WOJNA_SANITIZERS})
 endfunction()

@@ -10,27 +10,14 @@ if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" 
 export SDL_AUDIODRIVER=dummy
 
 "$build/wojna" 2>/dev/null &
-game=$!
-trap 'kill $game 2>/dev/null || true' EXIT
+GAME=$!
+trap 'kill $GAME 2>/dev/null || true' EXIT
 sleep 2
 # Without a window manager the window sits centred: (104, 88) on 1024 x 768.
 wx=104; wy=88
 click() { xdotool mousemove $((wx + $1)) $((wy + $2)) click 1; }
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
-hz=$(getconf CLK_TCK)
-# measure SECONDS [ACTION]: % of one core over SECONDS, running ACTION every 0.1 s.
-measure() {
-  local start end t0 t1
-  t0=$(cpu_ticks); start=$(date +%s.%N)
-  end=$(awk "BEGIN{printf \"%.3f\", $start + $1}")
-  while awk "BEGIN{exit !($(date +%s.%N) < $end)}"; do
-    [ $# -gt 1 ] && "$2"
-    sleep 0.1
-  done
-  t1=$(cpu_ticks)
-  awk "BEGIN{printf \"%.2f\", 100 * ($t1 - $t0) / $hz / ($(date +%s.%N) - $start)}"
-}
+. "$(dirname "$0")/measure.sh"
 
 # Keeps the cards moving: the deck when nothing moves, the banner when it shows.
 step=0

@@ -34,7 +34,6 @@ game=$2
 
 export WINDOW_MANAGER=none SDL_AUDIODRIVER=dummy
 . "$tests/e2e/x11.sh"
-. "$tests/e2e/pulse.sh"
 PICTURES=$build/pictures
 . "$tests/e2e/table_view.sh"
 
@@ -105,15 +104,15 @@ case $STALL_CASE in
     report "healthy (dummy sound device)" "$worst" "$median" "close to exit $(closing_ms) ms"
     ;;
   server-before-deal | server-during-music)
-    start_pulse
+    start_sound_server
     start_game "$wojna"
     start_pings
     if [ "$STALL_CASE" = server-during-music ]; then
       click_deal
       wait_until 10 "no stream of the game" game_stream
-      kill -STOP "$PULSE_PID"
+      kill -STOP "$SOUND_SERVER"
     else
-      kill -STOP "$PULSE_PID"
+      kill -STOP "$SOUND_SERVER"
       click_deal
     fi
     duels 1

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 
+#include "announcer.h"
 #include "shell/controls/controls.h"
 #include "keyboard.h"
 #include "shell/controls/picture.h"
@@ -47,6 +48,16 @@ class TShownTextAccessible : public TPressableAccessible, public QAccessibleText
     if (type == QAccessible::Value) return Shown();
     return TPressableAccessible::text(type);
   }
+  // Never hidden to a screen reader: a hidden text has no place on the
+  // screen, which keeps it out of a reader's review all the same. A reader
+  // keeps the visible state it first read, and Qt tells it when the results
+  // panel is shown but not of the scores in it: scores first read while the
+  // panel was hidden would stay hidden to it for good.
+  QAccessible::State state() const override {
+    QAccessible::State state = TPressableAccessible::state();
+    state.invisible = false;
+    return state;
+  }
 
   // Read only, with neither caret nor selection.
   QString text(int startOffset, int endOffset) const override {
@@ -75,6 +86,8 @@ class TShownTextAccessible : public TPressableAccessible, public QAccessibleText
 // Asked once per class of an object's ancestry, most derived first: the
 // classes without a meta-object of their own come as "QWidget".
 QAccessibleInterface* Factory(const QString&, QObject* object) {
+  if (auto* announcer = qobject_cast<TAnnouncer*>(object)) return new QAccessibleWidget(announcer, QAccessible::StatusBar);
+  if (auto* shown = qobject_cast<TAnnouncement*>(object)) return new QAccessibleWidget(shown, QAccessible::Notification);
   if (auto* picture = qobject_cast<TPictureBox*>(object)) return new TPressableAccessible(picture, QAccessible::Graphic);
   if (auto* text = qobject_cast<TStaticText*>(object))
     return new TShownTextAccessible(text, [text] { return text->Text(); });

@@ -1,6 +1,8 @@
 // The whole game by keyboard: Tab and Shift+Tab walk the controls a click
-// would reach, Space and Enter act as that click, and a gold outline shows
-// where the keys will act.
+// would reach, Space and Enter (keypad Enter too, unless a screen reader
+// listens) act as that click, and a gold outline shows
+// where the keys will act. A held key is one press; when the banner goes, the
+// focus goes back to the deck.
 #pragma once
 
 class QWidget;

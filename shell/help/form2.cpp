@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTextDocument>
 
 #include "model/texts.h"
@@ -58,6 +59,20 @@ TForm2::TForm2() {
   Button1->setGeometry(96, 376, 75, 25);
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
   setTabOrder(Memo1, Button1);
+  // The text would take Return for itself, and Escape means nothing to a
+  // window that is no dialog: both are caught before either control.
+  Memo1->installEventFilter(this);
+  Button1->installEventFilter(this);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  const auto modifiers = static_cast<QKeyEvent*>(event)->modifiers() & ~Qt::KeypadModifier;
+  if (modifiers != Qt::NoModifier || (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape))
+    return QWidget::eventFilter(watched, event);
+  Button1Click();
+  return true;
 }
 
 void TForm2::Button1Click() { hide(); }

@@ -28,6 +28,8 @@ class TForm2 : public QWidget {
  protected:
   // Closing only hides the window; the next "?" shows it again.
   void closeEvent(QCloseEvent* event) override;
+  // Return and Escape close it, as they close every box of the game.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

@@ -10,7 +10,6 @@ void TWidgetCardPictures::LoadCard(TImage image, const std::string& path) {
   const QImage picture = SharperPicture(ReadBitmap(file), file);
   TPictureBox* const target = image == TImage::Image4 ? Image4 : Image1;
   target->SetPicture(picture);
-  if (Shown) Shown(target, path);
 }
 
 void TWidgetCardPictures::ShowBack(TImage image) {

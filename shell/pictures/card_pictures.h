@@ -1,8 +1,6 @@
 // Loads card faces from their bitmap files into the two face-up card pictures.
 #pragma once
 
-#include <functional>
-
 #include "shell/controls/picture.h"
 #include "table/table.h"
 
@@ -14,8 +12,6 @@ class TWidgetCardPictures : public TCardPictures {
   }
   void LoadCard(TImage image, const std::string& path) override;
   void ShowBack(TImage image) override;
-  // Told of every face loaded, so that a screen reader hears the card.
-  std::function<void(QWidget* card, const std::string& path)> Shown;
 
  private:
   TPictureBox* Image1 = nullptr;

@@ -10,13 +10,15 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-SUITS = re.compile(r"^\S+ (kier|pik)$")
-OUTCOMES = ("wygrywasz", "wygrywa komputer", "Wojna! Każda strona kładzie kartę zakrytą.")
+CARD = r"\S+ (?:kier|pik)"
+PLACED = re.compile(r"^Ty: (%s), komputer: (%s)\. Pojedynek czeka\.$" % (CARD, CARD))
+OUTCOME = re.compile(r"^(?:Wojna!|Wygrywasz\.|Przegrywasz\.) Masz (\d+) \S+, komputer (\d+)\.$")
+DESCRIBED = "object:property-change:accessible-description"
 BUTTONS = ("Twoja talia", "Twoja karta", "Pojedynek", "Rozdaj", "Wyniki", "Pomoc", "Minimalizuj", "Zakończ")
 NOT_BUTTONS = ("Talia komputera", "Karta komputera")
 TEXTS = ("Wynik pojedynku", "Punkty gracza", "Punkty komputera")
 
-events = []  # (type, name, text said)
+events = []  # (type, control's name, text said); news shown as ("announce", "", words)
 
 
 def fail(why):
@@ -53,8 +55,17 @@ def key(name):
 def on_event(event):
     try:
         name = event.source.name
+        role = event.source.getRoleName()
     except Exception:
         return
+    # News: a notification shown, named by its words; read at once, as the
+    # notification is named anew for later news.
+    if event.type.startswith("object:state-changed:showing"):
+        if role == "notification" and event.detail1 == 1:
+            events.append(("announce", "", name))
+        return
+    # A control that shows a value is named "name: value".
+    name = name.split(":")[0]
     said = event.any_data if isinstance(event.any_data, str) else ""
     # Qt sends a changed description without its text: read it at once.
     if not said and event.type.endswith("accessible-description"):
@@ -108,12 +119,12 @@ def main():
     wait(20, "the game did not come on the accessibility bus", lambda: found.append(game_app()) or found[-1])
     app, window = found[-1]
     for kind in ("object:state-changed:focused", "object:property-change:accessible-description",
-                 "object:property-change:accessible-name", "object:text-changed", "object:announcement"):
+                 "object:property-change:accessible-name", "object:text-changed", "object:state-changed:showing"):
         pyatspi.Registry.registerEventListener(on_event, kind)
 
     nodes = {}
     for node in walk(window):
-        nodes.setdefault(node.name, []).append(node)
+        nodes.setdefault(node.name.split(":")[0], []).append(node)
     for name in BUTTONS:
         roles = {n.getRoleName() for n in nodes.get(name, [])}
         if "push button" not in roles:
@@ -170,47 +181,49 @@ def main():
     key("Tab")
     wait(3, "Tab from the deck did not come back to Rozdaj", lambda: focused(deal))
     key("Return")
-    wait(5, "Return on Rozdaj did not describe a full hand", lambda: deck.description.startswith("26 kart"))
+    wait(5, "Return on Rozdaj did not describe a full hand", lambda: deck.description.startswith("Masz 26 kart"))
     key("shift+Tab")
     wait(3, "the deck took no focus", lambda: focused(deck))
     mark = len(events)
     key("space")
     wait(10, "the banner did not come after Space on the deck", lambda: showing(banner))
-    placed = said_since(mark, "object:property-change:accessible-description", "Twoja karta")
-    if len(placed) != 1 or not SUITS.match(placed[0]):
-        fail("the player's placed card was told as %s, not once as '<rank> kier|pik'" % placed)
-    if card.description != placed[0]:
-        fail("the player's card describes itself as %r after telling %r" % (card.description, placed[0]))
-    theirs = said_since(mark, "object:property-change:accessible-description", "Karta komputera")
-    if len(theirs) != 1 or not SUITS.match(theirs[0]):
-        fail("the computer's placed card was told as %s, not once as '<rank> kier|pik'" % theirs)
+    pump(1)
+    news = said_since(mark, "announce", "")
+    if len(news) != 1 or not PLACED.match(news[0]):
+        fail("the placement was told as %s, not once as 'Ty: <card>, komputer: <card>. Pojedynek czeka.'" % news)
+    mine, theirs = PLACED.match(news[0]).groups()
+    if card.name != "Twoja karta: " + mine:
+        fail("the player's card reads %r after telling %r" % (card.name, news[0]))
     if said_since(mark, "object:property-change:accessible-description", "Twoja talia"):
         fail("the deck told a new count before the duel took the card")
-    ok('placed: "%s" against "%s", each told once' % (placed[0], theirs[0]))
+    ok('placed: "%s", told once; the card reads "%s"' % (news[0], card.name))
 
     key("Tab")
     wait(3, "Tab from the deck did not focus the banner", lambda: focused(banner))
     mark = len(events)
     key("Return")
-    wait(10, "the duel's outcome was not told", lambda: said_since(
-        mark, "object:property-change:accessible-description", "Wynik pojedynku"))
-    told = said_since(mark, "object:property-change:accessible-description", "Wynik pojedynku")
-    if told[0] not in OUTCOMES:
-        fail("the outcome was told as %r" % told[0])
+    # The banner goes, the focus comes back to the deck, and the deck tells
+    # the outcome with both counts, which a reader says with the focus.
+    wait(10, "the duel's outcome was not told", lambda: said_since(mark, DESCRIBED, "Twoja talia"))
     shown = outcome.queryText().getText(0, -1)
     if shown not in ("wygrywasz", "wygrywa komputer", ">wojna<"):
         fail("the outcome reads %r as text" % shown)
-    if len(told) != 1:
-        fail("the outcome was told %d times: %s" % (len(told), told))
-    ok('the outcome told once: "%s", read as text "%s"' % (told[0], shown))
+    if not focused(deck):
+        fail("the focus did not come back to the deck when the banner went")
     pump(2)
-    hand = said_since(mark, "object:property-change:accessible-description", "Twoja talia")
-    # The duel takes the placed card from the hand; a war takes a face-down
-    # card too, in the same command, so only the 24 left is ever shown.
-    counts = ["24 karty w ręce. "] if told[0].startswith("Wojna") else ["25 kart w ręce. "]
-    if len(hand) != 1 or not hand[0].startswith(counts[0]):
-        fail("after the duel the deck told %s, not %s once" % (hand, counts))
-    ok('the deck tells its new count once: %s' % hand)
+    told = said_since(mark, DESCRIBED, "Twoja talia")
+    match = OUTCOME.match(told[0]) if len(told) == 1 else None
+    # A side counts its hand and won pile; a war leaves two cards of each on
+    # the table, counted for neither, taken in the same command.
+    on_table = 4 if told[0].startswith("Wojna") else 0
+    if not match or sum(map(int, match.groups())) != 52 - on_table:
+        fail("the deck told %s, not once the outcome with both counts adding up to %d" % (told, 52 - on_table))
+    if said_since(mark, "announce", ""):
+        fail("the outcome was told again as news: %s" % said_since(mark, "announce", ""))
+    # Gone from the screen with the cards, it stays readable until the next placement.
+    if not outcome.name.startswith("Wynik pojedynku: " + told[0].split(" Masz")[0]):
+        fail("once the cards had gone the outcome read %r" % outcome.name)
+    ok('the outcome told once by the deck: "%s"; read as text "%s", then as "%s"' % (told[0], shown, outcome.name))
 
     # Play on by keys until the hands run out: the scores are then told.
     wait(10, "the banner stayed after the duel", lambda: not showing(banner))

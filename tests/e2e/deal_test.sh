@@ -16,53 +16,49 @@ scratch shots
 start_game "$wojna"
 read -r SW SH <<<"$(xdotool getdisplaygeometry)"
 
-# expect_centred_box WHAT BOX: the message box is centred on the screen; its
-# window (the frame left aside) is measured by the X server.
+# expect_centred_box WHAT BOX: the message box comes to rest centred on the
+# screen; its window (the frame left aside) is measured by the X server.
 expect_centred_box() {
-  local box=$2
-  sleep 0.3
-  local geometry x y w h
-  geometry=$(xwininfo -id "$box" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
-  read -r x y w h <<<"$geometry"
-  [ "$x,$y" = "$(((SW - w) / 2)),$(((SH - h) / 2))" ] ||
-    fail "the box $1 ($w x $h) is at ($x, $y), not centred at ($(((SW - w) / 2)), $(((SH - h) / 2)))"
+  local box=$2 x y w h
+  centred() {
+    read -r x y w h <<<"$(xwininfo -id "$box" | awk '/Absolute upper-left X/ {x = $NF}
+      /Absolute upper-left Y/ {y = $NF} /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')"
+    [ "$x,$y" = "$(((SW - w) / 2)),$(((SH - h) / 2))" ]
+  }
+  wait_until 5 "the box $1 is not centred on the screen" centred
   echo "ok: the box $1 is centred on the screen"
 }
 
 # The deck before any deal: the empty-hand notice, then the lost question.
-# info_box: the id of the information box shown
+# info_box [OLD]: the id of the information box shown, once OLD has gone
 info_box() {
-  wait_until 10 "no message box came" shown '^Informacja$'
+  other_box() { shown_windows '^Informacja$' | grep -vqx "${1:-none}"; }
+  wait_until 10 "no message box came" other_box "${1:-}"
   shown_windows '^Informacja$' | head -1
 }
 click $((159 + 55)) $((89 + 76))
-expect_centred_box "with the empty-hand notice" "$(info_box)"
+notice=$(info_box)
+expect_centred_box "with the empty-hand notice" "$notice"
 xdotool key Return
-sleep 0.5
-expect_centred_box "with the lost question" "$(info_box)"
-xdotool key alt+t
-sleep 0.5
-shown '^Informacja$' && xdotool key Return   # the mnemonic not taken: Yes is the first button
-wait_until 10 "the boxes did not close" bash -c "! xdotool search --onlyvisible --name '^Informacja$' >/dev/null 2>&1"
-sleep 2
+expect_centred_box "with the lost question" "$(info_box "$notice")"
+xdotool key Return   # "Tak", the question's default button
+no_box() { ! shown '^Informacja$'; }
+wait_until 10 "the boxes did not close" no_box
 
 # Both cards are out, the banner shows: deal again.
-shot "$shots/ready.png"
 banner_there=$(pixel "$pictures/banner.bmp" 120 20)
-expect_pixel "$shots/ready.png" $((291 + 120)) $((327 + 20)) "$banner_there" "Tak dealt and the placement went on to the banner"
+wait_for_pixel $((291 + 120)) $((327 + 20)) "$banner_there" "Tak dealt and the placement went on to the banner"
 click $((309 + 36)) $((463 + 12))
-shot "$shots/dealt.png"
 spot=$(pixel "$pictures/background.bmp" $((279 + 55)) $((169 + 76)))
-expect_pixel "$shots/dealt.png" $((279 + 55)) $((169 + 76)) "$spot" "after the deal the player's table spot is empty"
+wait_for_pixel $((279 + 55)) $((169 + 76)) "$spot" "after the deal the player's table spot is empty"
 spot=$(pixel "$pictures/background.bmp" $((429 + 55)) $((169 + 76)))
-expect_pixel "$shots/dealt.png" $((429 + 55)) $((169 + 76)) "$spot" "after the deal the computer's table spot is empty"
+wait_for_pixel $((429 + 55)) $((169 + 76)) "$spot" "after the deal the computer's table spot is empty"
 banner_gone=$(pixel "$pictures/background.bmp" $((291 + 120)) $((327 + 20)))
-expect_pixel "$shots/dealt.png" $((291 + 120)) $((327 + 20)) "$banner_gone" "after the deal the banner is gone"
+wait_for_pixel $((291 + 120)) $((327 + 20)) "$banner_gone" "after the deal the banner is gone"
 
-# Place again, read the faces on the table.
+# Place again; once the banner shows, both cards lie on the table: read their faces.
 click $((159 + 55)) $((89 + 76))
-sleep 2
+wait_for_pixel $((291 + 120)) $((327 + 20)) "$banner_there" "both cards placed"
 shot "$shots/placed.png"
 # face SHOT X Y -> the number of the picture lying at window place (X, Y), keyed as the game keys it
 face() {
@@ -124,7 +120,8 @@ for _ in 1 2; do
   box=$(error_boxes | tail -1)
   xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
   xdotool key Return
-  sleep 0.5
+  box_gone() { ! error_boxes | grep -qx "$box"; }
+  wait_until 10 "Return did not close the error box" box_gone
 done
 [ -z "$(error_boxes)" ] || fail "an error box stayed"
 kill -0 "$GAME" || fail "the game ended"

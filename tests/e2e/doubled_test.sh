@@ -16,8 +16,8 @@ behind='#00FF00'
 WINDOW_MANAGER=none
 QT_SCALE_FACTOR=2 start_game "$wojna"
 # Set while the game runs: the server forgets it once no client is left.
+# xsetroot has the server paint it before it returns.
 xsetroot -solid "$behind"
-sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$WIN")"
 [ "${WIDTH}x$HEIGHT" = 1632x1184 ] || fail "the window is ${WIDTH}x$HEIGHT, not twice 816 x 592"
 echo "ok: the window is twice the size"
@@ -51,7 +51,8 @@ echo "ok: the decks show the card back drawn at twice the size"
 
 click $((2 * (309 + 36))) $((2 * (463 + 12)))   # Rozdaj
 click $((2 * (159 + 55))) $((2 * (89 + 76)))    # the player's deck
-sleep 2
+# Once the banner shows, both cards lie on the table.
+wait_for_pixel $((2 * (291 + 120))) $((2 * (327 + 20))) "$(pixel "$pictures/banner@2x.bmp" 240 40)" "both cards placed"
 shot "$shots/duel.png"
 for place in "279 169" "429 169"; do
   found=

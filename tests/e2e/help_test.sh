@@ -20,7 +20,9 @@ wait_until 5 "the help window is at $(place "$HELP") $(outer_size "$HELP"), not 
 echo "ok: the help window shows centred, 274 x 430 with its frame"
 
 help_mark
-sleep 1
+# The game gets the keyboard from the click under a window manager; alone,
+# the help window keeps it, and a click on the table is free to raise.
+if [ -n "$WM" ]; then game_caught_up; else game_caught_up 150 300; fi
 [ "$(shown_windows "$help" | wc -l)" = 1 ] || fail "a second \"?\" showed another help window"
 at 375,169 || fail "a second \"?\" moved the help window to $(place "$HELP")"
 if [ -n "$WM" ]; then
@@ -46,7 +48,15 @@ else
 fi
 moved() { [ "$(place "$HELP")" != 375,169 ]; }
 wait_until 5 "the help window did not move" moved
-sleep 0.5
+left=
+came_to_rest() {
+  local now
+  now=$(place "$HELP")
+  [ "$now" = "$left" ] && return 0
+  left=$now
+  return 1
+}
+wait_until 5 "the help window did not come to rest" came_to_rest
 left=$(place "$HELP")
 echo "ok: the help window moved to $left"
 

@@ -8,26 +8,26 @@
 set -eu
 here=$(dirname "$0")
 . "$here/x11.sh"
-. "$here/pulse.sh"
 wojna=$1
 PICTURES=$2
 . "$here/table_view.sh"
-start_pulse
+start_sound_server
 
 start_game "$wojna"
-kill -STOP "$PULSE_PID"
+kill -STOP "$SOUND_SERVER"
 click_deal
 play_duel 5
 toggle_results 5
 echo "ok: the server stopped before the first deal: the deal, the deck, the banner and Wyniki answered"
 
-kill -CONT "$PULSE_PID"
+kill -CONT "$SOUND_SERVER"
 wait_until 40 "the game's sound never reached the server once it answered again" game_stream
-rms=$(heard_rms 2)
+wait_heard 20 2
+rms=$(rms "$HEARD" 2)
 awk -v rms="$rms" 'BEGIN {exit !(rms > 0.001)}' || fail "the sink heard silence once the server answered (RMS $rms)"
 echo "ok: the server answers again: the game's sound reaches the sink (RMS amplitude $rms)"
 
-kill -STOP "$PULSE_PID"
+kill -STOP "$SOUND_SERVER"
 play_duel 5
 toggle_results 5
 echo "ok: the server stopped during the music: the deck, the banner and Wyniki answered"

@@ -6,9 +6,8 @@
 set -eu
 here=$(dirname "$0")
 . "$here/x11.sh"
-. "$here/pulse.sh"
 wojna=$1
-start_pulse
+start_sound_server
 
 start_game env -u PULSE_PROP_media.role "$wojna"  # a role the caller set would hide ours
 click $((309 + 36)) $((463 + 12))
@@ -20,8 +19,10 @@ done
 [ "$(stream_property media.role)" = game ] || fail "the stream's media.role is \"$(stream_property media.role)\", not game"
 echo "ok: the stream is the game's: application.name Trebolanda, media.role game"
 
-rms=$(heard_rms 3)
-echo "ok: the sink's monitor heard RMS amplitude $rms"
+# The three seconds that follow, however long the machine takes to record them.
+wait_heard 20 3
+rms=$(rms "$HEARD" 3)
+echo "ok: the sink's monitor heard three seconds at RMS amplitude $rms"
 awk -v rms="$rms" 'BEGIN {exit !(rms > 0.001)}' || fail "the sink heard silence (RMS amplitude $rms)"
 echo "ok: the game's sound reached the sink"
 kill "$GAME"

@@ -51,17 +51,16 @@ WY=$((WY + dy))
 
 if [ -n "$WM" ]; then
   click $((453 + 36)) $((463 + 12))
+  wait_for_pixel 308 446 "128,0,0" "Wyniki shows the results panel"
   # The pointer rests on the minimise picture, as it will after the restore.
   xdotool mousemove $((WX + 608 + 8)) $((WY + 59 + 8))
-  sleep 0.5
-  shot "$shots/before_minimise.png"
+  settled_shot "$shots/before_minimise.png"
   click $((608 + 8)) $((59 + 8))
   wait_until 5 "the minimise picture did not iconify the window" sh -c "xprop -id $WIN WM_STATE | grep -q Iconic"
   echo "ok: the minimise picture iconifies the window"
   xdotool windowactivate "$WIN"
   wait_until 5 "the window did not come back" sh -c "xprop -id $WIN WM_STATE | grep -q Normal"
-  sleep 0.5
-  shot "$shots/restored.png"
+  settled_shot "$shots/restored.png"
   crop="816x592+$WX+$WY"
   convert "$shots/before_minimise.png" -crop "$crop" "$shots/a.png"
   convert "$shots/restored.png" -crop "$crop" "$shots/b.png"

@@ -20,9 +20,8 @@ background_there=$(pixel "$pictures/background.bmp" 308 446)
 expect_pixel "$shots/start.png" 308 446 "$background_there" "the results panel starts hidden"
 
 click $((453 + 36)) $((463 + 12))
-shot "$shots/results.png"
-expect_pixel "$shots/results.png" 308 446 "128,0,0" "Wyniki shows the results panel"
-expect_pixel "$shots/results.png" 393 425 "255,255,0" "the player's score field is shown"
+wait_for_pixel 308 446 "128,0,0" "Wyniki shows the results panel"
+wait_for_pixel 393 425 "255,255,0" "the player's score field is shown"
 
 status=0
 close_game 5 || status=$?

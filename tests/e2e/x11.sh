@@ -50,10 +50,17 @@ start_game() {
   GAME=$!
   WIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trebolanda$' | head -1)
   [ -n "$WIN" ] || fail "the game window did not appear"
-  sleep 1
+  wait_until 20 "the game window was not drawn" drawn_in_place
+}
+
+# Whether the game's window is drawn where it stands: the white frame of the
+# minimise picture shows at its place. Sets WX, WY.
+drawn_in_place() {
+  local scale=${QT_SCALE_FACTOR:-1}
   eval "$(xdotool getwindowgeometry --shell "$WIN")"
   WX=$X
   WY=$Y
+  [ "$(screen_pixel $((609 * scale)) $((67 * scale)))" = 255,255,255 ]
 }
 
 fail() {
@@ -68,6 +75,24 @@ pixel() {
   convert "$1" -format "%[fx:int(255*p{$2,$3}.r+.5)],%[fx:int(255*p{$2,$3}.g+.5)],%[fx:int(255*p{$2,$3}.b+.5)]" info:
 }
 
+# screen_pixel X Y -> "r,g,b" of the window place (X, Y) on the screen now
+screen_pixel() {
+  import -window root -crop "1x1+$((WX + $1))+$((WY + $2))" -depth 8 txt:- |
+    sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1,\2,\3/p' | tail -1
+}
+
+# focused_at X Y: whether the gold mark that shows the keyboard's focus lies
+# at the window place (X, Y) now.
+focused_at() { [ "$(screen_pixel "$1" "$2")" = 255,204,51 ]; }
+
+# Activates the game's window and waits until the game has the keyboard:
+# keys sent before that are lost. The gold mark round "Rozdaj", the focus at
+# start-up, shows only in the window that has it.
+game_takes_keys() {
+  xdotool windowactivate --sync "$WIN" >/dev/null 2>&1 || xdotool windowfocus --sync "$WIN"
+  wait_until 10 "the game did not take the keyboard" focused_at 306 475
+}
+
 # expect_pixel FILE X Y RGB WHAT: X and Y are window coordinates.
 expect_pixel() {
   got=$(pixel "$1" $((WX + $2)) $((WY + $3)))
@@ -75,10 +100,46 @@ expect_pixel() {
   echo "ok: $5"
 }
 
-# click X Y, in window coordinates.
-click() {
-  xdotool mousemove $((WX + $1)) $((WY + $2)) click 1
-  sleep 0.5
+# click X Y, in window coordinates. What it brings about is for the caller to
+# wait for.
+click() { xdotool mousemove $((WX + $1)) $((WY + $2)) click 1; }
+
+# wait_for_pixel X Y RGB WHAT: waits until the window place (X, Y) shows RGB.
+wait_for_pixel() {
+  shows() { [ "$(screen_pixel "$1" "$2")" = "$3" ]; }
+  wait_until 10 "$4: pixel ($1, $2) of the window never showed $3" shows "$1" "$2" "$3"
+  echo "ok: $4"
+}
+
+# settled_shot FILE: a screenshot taken once the screen has stopped changing,
+# so that nothing half-drawn is compared.
+settled_shot() {
+  local last
+  scratch last
+  shot "$last/a.png"
+  unchanged() {
+    shot "$1"
+    [ "$(compare -metric AE "$last/a.png" "$1" null: 2>&1 || true)" = 0 ] && return 0
+    cp "$1" "$last/a.png"
+    return 1
+  }
+  wait_until 10 "the screen did not come to rest" unchanged "$1"
+}
+
+# game_caught_up [X Y]: the game has handled every event sent to it so far:
+# its menu opens, by Shift+F10 (to a game that has the keyboard) or by a
+# right-click on the table at the window place (X, Y), where no other window
+# lies, and Escape closes it again.
+game_caught_up() {
+  if [ $# = 2 ]; then
+    xdotool mousemove $((WX + $1)) $((WY + $2)) click 3
+  else
+    xdotool key shift+F10
+  fi
+  wait_until 10 "the game's menu did not open" shown '^Opcje gry$'
+  xdotool key Escape
+  menu_gone() { ! shown '^Opcje gry$'; }
+  wait_until 10 "the game's menu did not close" menu_gone
 }
 
 # Closes the game's window through the window manager, as Alt+F4 does.
@@ -187,3 +248,57 @@ shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
 # shown_windows NAME -> the ids of the shown windows of that name, one a line.
 shown_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
+
+# Starts a PulseAudio server of the test's own, with a null sink, and records
+# what reaches the sink into HEARD: raw 16-bit stereo at 44.1 kHz. The game's
+# sound goes there (SDL_AUDIODRIVER=pulse); RECORDER is the recording's pid,
+# SOUND_SERVER the server's. A test that stops the server with SIGSTOP has it
+# continued by the clean-up, which could not end it otherwise.
+start_sound_server() {
+  local pulse
+  scratch pulse
+  # The server's files, its socket and its cookie all in the scratch folder.
+  export HOME=$pulse PULSE_RUNTIME_PATH=$pulse PULSE_STATE_PATH=$pulse
+  export PULSE_SERVER=unix:$pulse/native SDL_AUDIODRIVER=pulse
+  pulseaudio -n --daemonize=no --system=false --disallow-exit --exit-idle-time=-1 --use-pid-file=false \
+    -L "module-null-sink sink_name=table" \
+    -L "module-native-protocol-unix socket=$pulse/native auth-anonymous=1" >"$pulse/log" 2>&1 &
+  SOUND_SERVER=$!
+  HELPERS+=($!)
+  server_up() { pactl info >/dev/null 2>&1; }
+  wait_until 10 "the sound server did not start: $(tail -3 "$pulse/log")" server_up
+  HEARD=$pulse/heard.raw
+  parec -d table.monitor --format=s16le --rate=44100 --channels=2 --raw >"$HEARD" &
+  RECORDER=$!
+  HELPERS+=($RECORDER)
+}
+
+# wait_heard N SECONDS: waits up to N s until SECONDS more have been recorded
+# into HEARD, counted from now.
+wait_heard() {
+  local until=$(($(stat -c %s "$HEARD") + $2 * 44100 * 4))
+  heard_until() { [ "$(stat -c %s "$HEARD")" -ge "$until" ]; }
+  wait_until "$1" "the recording did not grow by $2 s" heard_until
+}
+
+# stream_property NAME -> its value on the game's stream, none if no stream
+stream_property() {
+  pactl list sink-inputs | sed -n "s/^\t\t$1 = \"\(.*\)\"$/\1/p" | head -1
+}
+game_stream() { [ "$(stream_property application.name)" = Trebolanda ]; }
+
+# rms FILE [SECONDS]: the RMS amplitude (0 to 1) of the recording, or of its last SECONDS.
+rms() {
+  # Whole frames only: the recorder may be writing one.
+  local size bytes
+  size=$(stat -c %s "$1")
+  size=$((size - size % 4))
+  bytes=$size
+  [ -z "${2:-}" ] || bytes=$(awk -v s="$2" -v n="$size" 'BEGIN {b = int(s * 44100) * 4; print (b < n ? b : n)}')
+  head -c "$size" "$1" | tail -c "$bytes" |
+    sox -t raw -r 44100 -e signed -b 16 -c 2 - -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}'
+}
+
+# Whether the last half second of HEARD is loud (some sound plays) or silent.
+loud() { awk -v r="$(rms "$HEARD" 0.5)" 'BEGIN {exit !(r > 0.003)}'; }
+silent() { awk -v r="$(rms "$HEARD" 0.5)" 'BEGIN {exit !(r < 0.0001)}'; }

@@ -1,10 +1,10 @@
 #!/bin/bash
 # A minute of random play on the real window of the game built with the
-# sanitizers: clicks anywhere and on the controls, double clicks, drags, keys,
-# the minimise and close pictures, and every dialog answered at random with
-# Enter, Escape or a click. The game must never crash, hang or draw a report
-# from a sanitizer; when the player ends it (Nie, the close picture) it must
-# end cleanly, and it is started again.
+# sanitizers: clicks anywhere and on the controls, double clicks, drags, keys
+# (the options' too), the minimise and close pictures, and every dialog
+# answered at random with Enter, Escape or a click. The game must never crash,
+# hang or draw a report from a sanitizer; when the player ends it (Nie, the
+# close picture) it must end cleanly, and it is started again.
 # Usage: monkey_test.sh WOJNA X11_HELPERS SECONDS   (under an X server)
 set -eu
 wojna=$1
@@ -88,7 +88,8 @@ act() {
     0) xdotool mousemove $(on_screen $x $y) mousedown 1 mousemove $(on_screen $(((x + x2) / 2)) $(((y + y2) / 2))) \
          mousemove $(on_screen $x2 $y2) mouseup 1 || true ;;
     1) xdotool mousemove $(on_screen $x $y) click --repeat 2 --delay 40 1 || true ;;
-    2) xdotool key --window "$WIN" "$(shuf -n1 -e Return space Tab Escape)" || true ;;
+    # The options' keys too: auto-play, the pace, the pause, the sound switches.
+    2) xdotool key --window "$WIN" "$(shuf -n1 -e Return space Tab Escape a plus minus p m s)" || true ;;
     *) xdotool mousemove $(on_screen $x $y) click 1 || true ;;
   esac
 }

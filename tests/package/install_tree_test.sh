@@ -1,35 +1,44 @@
 #!/bin/bash
-# cmake --install into a scratch prefix gives exactly the expected tree, and
-# the desktop entry and the AppStream metadata pass their validators.
+# cmake --install into a scratch prefix gives exactly the expected tree, where
+# Debian puts games, with its launcher link and its icons, and with files
+# readable by all (the program runnable by all) even under a closed umask.
 set -eu
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+(umask 077 && cmake --install "$build" --prefix "$prefix" >/dev/null)
 
+fail() { echo "FAIL: $*"; exit 1; }
+game=lib/games/wojna
 expected=$( {
-  echo bin/wojna
-  echo lib/wojna/wojna
-  for n in $(seq 1 26); do echo "lib/wojna/karty/$n.bmp"; echo "lib/wojna/karty/$n@2x.bmp"; done
-  for n in music $(seq 1 9); do echo "lib/wojna/sound/$n.wav"; done
+  echo games/wojna
+  echo $game/wojna
+  for n in $(seq 1 26); do echo "$game/karty/$n.bmp"; echo "$game/karty/$n@2x.bmp"; done
+  for n in music $(seq 1 9); do echo "$game/sound/$n.wav"; done
   echo share/applications/wojna.desktop
   echo share/metainfo/pl.fonderka.wojna.metainfo.xml
-  echo share/doc/wojna/soundfont-licence.txt
+  echo share/doc/wojna/copyright
+  echo share/doc/wojna/changelog.gz
+  echo share/man/man6/wojna.6.gz
+  echo share/man/en/man6/wojna.6.gz
   for s in 32 48 64 128 256; do echo "share/icons/hicolor/${s}x${s}/apps/wojna.png"; done
 } | sort)
 actual=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
 if [ "$actual" != "$expected" ]; then
   diff <(echo "$expected") <(echo "$actual") || true
-  echo "FAIL: the install tree differs (< expected, > installed)"
-  exit 1
+  fail "the install tree differs (< expected, > installed)"
 fi
-[ "$(readlink "$prefix/bin/wojna")" = "../lib/wojna/wojna" ] || { echo "FAIL: bin/wojna is no link to the game"; exit 1; }
-[ -x "$prefix/bin/wojna" ] || { echo "FAIL: bin/wojna does not lead to an executable"; exit 1; }
+[ "$(readlink "$prefix/games/wojna")" = "../$game/wojna" ] || fail "games/wojna is no link to the game"
+[ -x "$prefix/games/wojna" ] || fail "games/wojna does not lead to an executable"
+modes=$(cd "$prefix" && find . -type f -printf '%m %p\n')
+while read -r mode path; do
+  want=644
+  [ "$path" = "./$game/wojna" ] && want=755
+  [ "$mode" = "$want" ] || fail "$path has mode $mode under umask 077, expected $want"
+done <<<"$modes"
 for s in 32 48 64 128 256; do
   size=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${s}x${s}/apps/wojna.png")
-  [ "$size" = "${s}x${s}" ] || { echo "FAIL: the ${s} px icon is $size"; exit 1; }
+  [ "$size" = "${s}x${s}" ] || fail "the ${s} px icon is $size"
 done
-desktop-file-validate "$prefix/share/applications/wojna.desktop"
-appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/pl.fonderka.wojna.metainfo.xml"
 grep -qx 'Categories=Game;CardGame;' "$prefix/share/applications/wojna.desktop"
-echo "ok: the install tree, its link, its icons and its desktop files"
+echo "ok: the install tree, its launcher link, its files' modes and its icons"

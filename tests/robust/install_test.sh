@@ -1,23 +1,24 @@
 #!/bin/bash
-# The real game installed where people put things: under a path with spaces
-# and Polish letters and started from another working directory, started
-# through a symbolic link, with its card faces gone and no sound card, with
-# its executable replaced while it runs and with a scale factor of 0. Each
-# time a duel is played to its end and the window closes cleanly. And a
-# display that is gone: one line of the game's own, status 1.
-# Usage: install_test.sh WOJNA X11_HELPERS   (under an X server)
+# The real game installed by its own install rules where people put things:
+# under a path with spaces and Polish letters and started through its
+# launcher from another working directory, started through a symbolic link
+# to that launcher, with its card faces gone and no sound card, with its
+# executable replaced while it runs and with a scale factor of 0. Each time a
+# duel is played to its end and the window closes cleanly. And a display that
+# is gone: one line of the game's own, status 1.
+# Usage: install_test.sh BUILD X11_HELPERS   (under an X server)
 set -eu
-wojna=$(realpath "$1")
+build=$(realpath "$1")
+wojna=$build/wojna
 . "$2"
-build=$(dirname "$wojna")
 scratch root
 
-# install DIR: the game and its files, as the build lays them out.
+# install PREFIX: the game as the package installs it, stripped, with
+# PREFIX/games/wojna the launcher and its files beside it in PREFIX/lib/games/wojna.
 install() {
-  mkdir -p "$1"
-  cp "$wojna" "$1/"
-  cp -r "$build/karty" "$build/sound" "$1/"
+  cmake --install "$build" --prefix "$1" --strip >/dev/null
 }
+game=lib/games/wojna
 
 banner_colour=$(pixel "$build/pictures/banner.bmp" 120 20)
 
@@ -37,7 +38,8 @@ play_duel() {
       xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
       xdotool key Return
       answered=$((answered + 1))
-      sleep 0.3
+      box_gone() { ! xdotool search --onlyvisible --name '^Trebolanda$' 2>/dev/null | grep -qx "$box"; }
+      wait_until 10 "Return did not close the error box" box_gone
       continue
     fi
     shot "$root/screen.png"
@@ -48,7 +50,8 @@ play_duel() {
   [ "$shown" = "$banner_colour" ] || fail "the duel banner never came: play stopped"
   [ "$answered" = "$1" ] || fail "$answered error boxes, expected $1"
   click $((291 + 120)) $((327 + 20))
-  sleep 1
+  banner_gone() { ! kill -0 "$GAME" 2>/dev/null || [ "$(screen_pixel $((291 + 120)) $((327 + 20)))" != "$banner_colour" ]; }
+  wait_until 10 "the duel did not take the banner away" banner_gone
   kill -0 "$GAME" 2>/dev/null || fail "the game died in the duel"
 }
 
@@ -62,29 +65,29 @@ odd="$root/Gry planszowe/Wojna – żółć"
 install "$odd"
 (
   cd /
-  start_game "$odd/wojna"
+  start_game "$odd/games/wojna"
   play_duel 0
   finish
 )
-echo "ok: under a path with spaces and Polish letters, from another working directory"
+echo "ok: under a path with spaces and Polish letters, through its launcher from another working directory"
 
 mkdir -p "$root/bin"
-ln -s "$odd/wojna" "$root/bin/wojna"
+ln -s "$odd/games/wojna" "$root/bin/wojna"
 (
   cd "$root"
   start_game "$root/bin/wojna"
   play_duel 0
   finish
 )
-echo "ok: through a symbolic link"
+echo "ok: through a symbolic link to the launcher"
 
 bare="$root/bare"
 install "$bare"
-rm -r "$bare/karty"
+rm -r "${bare:?}/$game/karty"
 (
   # No card faces, and no sound card: ALSA finds no device here.
   export SDL_AUDIODRIVER=alsa
-  start_game "$bare/wojna"
+  start_game "$bare/games/wojna"
   play_duel 2
   finish
 )
@@ -93,17 +96,17 @@ echo "ok: without card faces and without a sound card, the error box twice and p
 swapped="$root/swapped"
 install "$swapped"
 (
-  start_game "$swapped/wojna"
+  start_game "$swapped/games/wojna"
   # What an upgrade or a rebuild does: a new file renamed over the running one.
-  cp "$wojna" "$swapped/wojna.new"
-  mv "$swapped/wojna.new" "$swapped/wojna"
+  cp "$wojna" "$swapped/$game/wojna.new"
+  mv "$swapped/$game/wojna.new" "$swapped/$game/wojna"
   play_duel 0
   finish
 )
 echo "ok: the executable replaced while the game runs, the faces still found"
 
 (
-  start_game env QT_SCALE_FACTOR=0 "$odd/wojna" 2>"$root/scale.err"
+  start_game env QT_SCALE_FACTOR=0 "$odd/games/wojna" 2>"$root/scale.err"
   play_duel 0
   finish
 )

@@ -6,7 +6,8 @@
 #include <QMessageBox>
 #include <functional>
 
-// Called with each modal message box that appears; returns the button to press.
+// Called with each modal message box that appears, again and again while it
+// stays; returns the button to press, or NoButton to leave it open.
 using TDialogAnswer = std::function<QMessageBox::StandardButton(QMessageBox&)>;
 
 // Installs the answer for the current test; an empty answer fails on any box.

@@ -88,7 +88,8 @@ TEST_F(Form2Test, TypingChangesNothingAndTheTextCanBeSelected) {
   QPlainTextEdit* memo = form2.Memo1;
   EXPECT_EQ(QApplication::focusWidget(), memo) << "the memo is first in the keyboard order";
   QTest::keyClicks(memo, "abc");
-  for (const int key : {Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Delete}) QTest::keyClick(memo, Qt::Key(key));
+  // Return is left out: it closes the window, as it closes a box.
+  for (const int key : {Qt::Key_Backspace, Qt::Key_Delete}) QTest::keyClick(memo, Qt::Key(key));
   QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(memo->textCursor().selectedText().size(), memo->toPlainText().size());
   QTest::keyClick(memo, Qt::Key_X, Qt::ControlModifier);
@@ -141,7 +142,7 @@ TEST_F(Form2Test, ASecondHelpMarkChangesNothing) {
   EXPECT_EQ(QApplication::activeWindow(), &form1) << "not brought to the front";
 }
 
-TEST_F(Form2Test, HiddenByZamknijOrTheCloseBoxItComesBackAsItWasLeft) {
+TEST_F(Form2Test, HiddenByZamknijTheCloseBoxReturnOrEscapeItComesBackAsItWasLeft) {
   struct Case {
     const char* name;
     std::function<void(TForm2&)> hide;
@@ -149,6 +150,12 @@ TEST_F(Form2Test, HiddenByZamknijOrTheCloseBoxItComesBackAsItWasLeft) {
   const Case cases[] = {
       {"Zamknij", [](TForm2& form) { QTest::mouseClick(form.Button1, Qt::LeftButton); }},
       {"close box", [](TForm2& form) { EXPECT_FALSE(form.close()) << "the window is not closed, only hidden"; }},
+      // The keys close it from the text and from the button, as they close a box.
+      {"Return in the text", [](TForm2& form) { QTest::keyClick(form.Memo1, Qt::Key_Return); }},
+      {"Escape in the text", [](TForm2& form) { QTest::keyClick(form.Memo1, Qt::Key_Escape); }},
+      {"keypad Enter on Zamknij",
+       [](TForm2& form) { QTest::keyClick(form.Button1, Qt::Key_Enter, Qt::KeypadModifier); }},
+      {"Escape on Zamknij", [](TForm2& form) { QTest::keyClick(form.Button1, Qt::Key_Escape); }},
   };
   form1.show();
   QTest::mouseClick(form1.StaticText9, Qt::LeftButton);

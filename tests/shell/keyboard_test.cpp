@@ -105,8 +105,16 @@ TEST_F(KeyboardTest, TheDeckAndTheBannerPlayADuelByKeys) {
   QTest::keyClick(form1.Image2, Qt::Key_Space);
   EXPECT_TRUE(form1.Panel1->testAttribute(Qt::WA_TransparentForMouseEvents)) << "the placement started";
   ASSERT_TRUE(WaitFor([this] { return form1.Image12->isVisible(); }));
+  form1.Image12->setFocus(Qt::TabFocusReason);
   QTest::keyClick(form1.Image12, Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_FALSE(form1.Panel2->Caption().isEmpty()) << "the duel was fought";
+  // The banner went from under the focus: the deck has it, not "Rozdaj", so
+  // the same key again places the next card and never deals.
+  EXPECT_EQ(QApplication::focusWidget(), form1.Image2);
+  const std::size_t hand = form1.Game.PlayerHand.size();
+  Press(Qt::Key_Space);
+  EXPECT_EQ(form1.Game.PlayerHand.size(), hand) << "no new deal";
+  EXPECT_TRUE(form1.Panel1->testAttribute(Qt::WA_TransparentForMouseEvents)) << "the next placement started";
 }
 
 TEST_F(KeyboardTest, TheLockRefusesKeysAsItRefusesClicks) {

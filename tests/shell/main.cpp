@@ -20,7 +20,9 @@ void WatchDialogs() {
     box->done(QMessageBox::Ok);
     return;
   }
-  QAbstractButton* button = box->button(CurrentAnswer(*box));
+  const QMessageBox::StandardButton answer = CurrentAnswer(*box);
+  if (answer == QMessageBox::NoButton) return;  // left for the test, or for the box itself, to close
+  QAbstractButton* button = box->button(answer);
   if (!button) {
     ADD_FAILURE() << "no such button on the message box: " << box->text().toStdString();
     box->done(QMessageBox::Ok);
@@ -29,9 +31,15 @@ void WatchDialogs() {
   button->click();
 }
 
-// Clears the answer between tests.
+// Clears the answer between tests. A test that ended the program (the quit
+// answer) leaves every event loop started after it ending at once, message
+// boxes' too; an application loop run through takes that back.
 class TResetAnswers : public ::testing::EmptyTestEventListener {
-  void OnTestEnd(const ::testing::TestInfo&) override { CurrentAnswer = nullptr; }
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    CurrentAnswer = nullptr;
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+  }
 };
 
 }  // namespace

@@ -65,7 +65,8 @@ private:
 TEST(SessionBus, OnlyABusThatTakesTheConnectionAndSaysNothingIsSilent) {
   const auto answers = [](int connection) {
     char word[16];
-    if (read(connection, word, sizeof word) > 0) write(connection, "REJECTED EXTERNAL\r\n", 19);
+    // A bus that answers anything at all is a bus that answers.
+    if (read(connection, word, sizeof word) > 0 && write(connection, "REJECTED EXTERNAL\r\n", 19) < 0) ADD_FAILURE();
     close(connection);
   };
   TBus answering(answers);

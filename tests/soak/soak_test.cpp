@@ -1,7 +1,8 @@
 // Random play for a budget of ticks or seconds: clicks on the deck and the
 // banner whenever the table takes them, deals at any moment (also during
 // motions and wars), the dialogs answered at random, card pictures and the
-// music step failing now and then. What must always hold is checked at every
+// music step failing now and then; auto-play, the pace, the pause and the
+// sound switches turned at random. What must always hold is checked at every
 // tick, also at the ticks that run while a dialog waits; what the screen
 // shows is checked against the table state after every tick and command, and
 // the music, played by the game's sound steps on a player without sound, is
@@ -21,6 +22,7 @@
 #include "fakes.h"
 #include "model/texts.h"
 #include "sound/sound_steps.h"
+#include "table/driver.h"
 #include "tests/sound/fake_media_player.h"
 
 namespace {
@@ -32,7 +34,7 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t otherwise) {
 
 struct TCounts {
   std::uint64_t Ticks = 0, Placements = 0, Duels = 0, Wars = 0, Deals = 0, Refills = 0, ErrorBoxes = 0,
-                ProgramEnds = 0, LostQuestions = 0, MusicRestarts = 0;
+                ProgramEnds = 0, LostQuestions = 0, MusicRestarts = 0, AutoCommands = 0, Options = 0;
 };
 
 const std::string Dir = "/opt/wojna/";
@@ -67,7 +69,12 @@ class TRun {
  public:
   TRun(std::mt19937& random, TCounts& counts) : Random(random), Counts(counts) {
     person.Table = &table;
-    person.AfterDeal = [this] { CheckMusic(); };  // before any time passes
+    // A new game is not paused. Checked before any time passes.
+    person.AfterDeal = [this] {
+      driver.Paused = false;
+      sound.SetPaused(false);
+      CheckMusic();
+    };
     player.AddFile(Music, 20000);
     for (int n = 1; n <= 9; ++n)
       player.AddFile(Dir + "sound/" + std::to_string(n) + ".wav", 500 + 125 * n);
@@ -88,7 +95,10 @@ class TRun {
   void Act() {
     // Rare enough deals that hands run out and are refilled, or lost.
     const int roll = std::uniform_int_distribution<int>(0, 99999)(Random);
-    if (roll < 85000) return Tick();
+    // A pause lasts a few dozen acts.
+    if (driver.Paused && roll < 4000) return Option(2);
+    if (roll < 84000) return Tick();
+    if (roll < 85000) return Option(std::uniform_int_distribution<int>(0, 4)(Random));
     if (roll < 92000) return ClickDeck();
     if (roll < 99800) return ClickBanner();
     if (roll < 99802) return Command([this] { person.ClickDealButton(); });
@@ -97,24 +107,66 @@ class TRun {
   }
 
  private:
+  // One shot of the timer, of 1, 2 or 4 ticks; auto-play's command, when one
+  // falls due, comes after it.
   void Tick() {
     player.Advance(TickMs);
     inTick = true;
+    bool due = false;
     try {
-      table.Timer1Timer();
+      due = driver.Shot();
     } catch (const std::runtime_error&) {
       ++Counts.ErrorBoxes;  // the computer's card: the box waits inside the tick, so no ticks come
+      autoPlay.Stop();
     }
     inTick = false;
     ++Counts.Ticks;
     CheckAlways();
     if (!Ended() && !inCommand) CheckShown();  // a command halfway through shows its own half
     if (table.Phase == phIdle && table.Step > 40 && !Ended()) CheckAfterEndActions();
+    // The shell runs the command as an event of its own, after the shot.
+    if (due && !Ended()) RunAutoCommand();
   }
 
   void TicksWhileWaiting() {
     const int ticks = std::uniform_int_distribution<int>(0, 30)(Random);
     for (int i = 0; i < ticks && !::testing::Test::HasFailure(); ++i) Tick();
+  }
+
+  void RunAutoCommand() {
+    const TAutoCommand command = driver.TakeCommand();
+    if (command == TAutoCommand::None) return;
+    ++Counts.AutoCommands;
+    if (command == TAutoCommand::Deal) return Command([this] { person.ClickDealButton(); });
+    if (command == TAutoCommand::PlaceCard) return Command([this] { table.Image1DblClick(TImage::Image2); });
+    Duel();
+  }
+
+  // The options of the menu: auto-play, the pace, the pause and the two sound switches.
+  void Option(int which) {
+    ++Counts.Options;
+    switch (which) {
+      case 0:
+        if (autoPlay.On())
+          autoPlay.Stop();
+        else
+          autoPlay.Start();
+        break;
+      case 1:
+        driver.Pace = static_cast<TPace>(std::uniform_int_distribution<int>(0, 2)(Random));
+        sound.FastPace = driver.Pace != TPace::Normal;
+        break;
+      case 2:
+        driver.Paused = !driver.Paused;
+        sound.SetPaused(driver.Paused);
+        break;
+      case 3:
+        sound.SetMusic(!sound.Music());
+        break;
+      default:
+        sound.SetEffects(!sound.Effects());
+    }
+    CheckMusic();
   }
 
   template <class TCommand>
@@ -129,7 +181,8 @@ class TRun {
             << "the banner after a command";
       }
     } catch (const std::runtime_error&) {
-      ++Counts.ErrorBoxes;  // the error box: the timer goes on ticking while it waits
+      ++Counts.ErrorBoxes;  // the error box: auto-play stops, the timer goes on ticking while it waits
+      autoPlay.Stop();
       inCommand = false;
       TicksWhileWaiting();
     }
@@ -140,16 +193,21 @@ class TRun {
     if (!Ended()) CheckShown();
   }
 
-  // A locked table panel takes no clicks.
+  // A locked table panel takes no clicks. During auto-play a click on the
+  // deck or the banner only turns it off; a paused table takes none.
   void ClickDeck() {
-    if (!table.View.Panel1Enabled) return Tick();
+    if (!table.View.Panel1Enabled || !driver.TakesClick()) return Tick();
     ++Counts.Placements;
     const TImage sender = std::bernoulli_distribution(0.5)(Random) ? TImage::Image2 : TImage::Image1;
     Command([this, sender] { table.Image1DblClick(sender); });
   }
 
   void ClickBanner() {
-    if (!table.View.Panel1Enabled || !table.View.Image12.Visible) return Tick();
+    if (!table.View.Panel1Enabled || !table.View.Image12.Visible || !driver.TakesClick()) return Tick();
+    Duel();
+  }
+
+  void Duel() {
     Command([this] {
       sound.DuelSound();
       const int deals = person.Deals;
@@ -277,8 +335,11 @@ class TRun {
   TFakeMediaPlayer player;
   TSoundSteps sound{player, [] { return Dir; }, [] {}, [this] { return static_cast<std::uint32_t>(Random()); }};
   TSoakPerson person{game, Random, sound};
+  TAutoPlay autoPlay;
+  TAutoPlayPerson playingPerson{person, autoPlay};
   TFakePictures pictures;
-  TTable table{game, person, pictures, [] { return std::string("/opt/wojna/"); }};
+  TTable table{game, playingPerson, pictures, [] { return std::string("/opt/wojna/"); }};
+  TTableDriver driver{table, game, autoPlay};
   bool inTick = false;
   bool inCommand = false;
   bool closed = false;
@@ -315,11 +376,12 @@ TEST(Soak, RandomPlayKeepsEveryInvariant) {
             << "placements " << counts.Placements << ", duels " << counts.Duels << ", wars " << counts.Wars
             << ", deals " << counts.Deals << ", refills " << counts.Refills << ", error boxes " << counts.ErrorBoxes
             << ", lost wars " << counts.LostQuestions << ", program ends " << counts.ProgramEnds << ", music restarts " << counts.MusicRestarts
-            << "\n";
+            << ", auto-play commands " << counts.AutoCommands << ", options turned " << counts.Options << "\n";
   EXPECT_GT(counts.Duels, 0u);
   EXPECT_GT(counts.Wars, 0u);
   EXPECT_GT(counts.Refills, 0u);
   EXPECT_GT(counts.LostQuestions, 0u);
+  EXPECT_GT(counts.AutoCommands, 0u);
 }
 
 }  // namespace

@@ -209,3 +209,158 @@ TEST_F(SoundSteps, CloseStopsTheMusicAndBeepsOnlyWithNothingOpen) {
 }
 
 }  // namespace
+
+// The switches and the pause, against the fake player.
+namespace {
+
+TEST_F(SoundSteps, MusicOffStopsItWhereItIsOpensNothingAndOnAgainGoesOnFromThere) {
+  PlayingAt(Music, 4000);
+  const auto opens = player.Opened.size();
+  steps.SetMusic(false);
+  EXPECT_EQ(player.Mode(), TMPModes::Stopped);
+  EXPECT_TRUE(steps.MusicStep()) << "music off is no failure of the step";
+  player.Advance(5000);
+  EXPECT_EQ(player.Mode(), TMPModes::Stopped) << "a tick brought the music back";
+  EXPECT_EQ(player.Position(), 4000);
+
+  steps.SetMusic(true);
+  EXPECT_EQ(player.OpenName(), Music);
+  EXPECT_EQ(player.Mode(), TMPModes::Playing);
+  EXPECT_EQ(player.Position(), 4000);
+  EXPECT_EQ(player.Opened.size(), opens);
+  EXPECT_EQ(beeps, 0);
+}
+
+// Switched off, the music stays away through a duel; on again, it comes back
+// where it stopped, not where a later banner click found the fighting sound.
+TEST_F(SoundSteps, MusicOffThroughADuelComesBackWhereItStopped) {
+  PlayingAt(Music, 4000);
+  steps.SetMusic(false);
+  steps.DuelSound();
+  EXPECT_NE(FightNumber(player.OpenName()), 0) << "the fighting sound plays with the music off";
+  player.PlayToEnd();
+  const auto opens = player.Opened.size();
+  EXPECT_TRUE(steps.MusicStep());
+  steps.DuelSound();
+  player.PlayToEnd();
+  EXPECT_TRUE(steps.MusicStep());
+  EXPECT_EQ(player.Opened.size(), opens + 1) << "only the second fighting sound was opened";
+
+  steps.SetMusic(true);
+  EXPECT_EQ(player.OpenName(), Music);
+  EXPECT_EQ(player.Position(), 4000);
+  EXPECT_EQ(player.Mode(), TMPModes::Playing);
+}
+
+// With the music off from the start nothing is open when the banner is first
+// clicked: the fighting sound plays all the same, and nothing beeps.
+TEST_F(SoundSteps, WithTheMusicOffFromTheStartTheBannerStillPlaysAFightingSound) {
+  steps.SetMusic(false);
+  steps.MusicStart();
+  steps.DuelSound();
+  EXPECT_NE(FightNumber(player.OpenName()), 0);
+  EXPECT_EQ(player.Mode(), TMPModes::Playing);
+  EXPECT_EQ(beeps, 0);
+}
+
+// Effects off, or a pace faster than the normal one (true): the banner plays
+// no fighting sound, and the music plays on untouched.
+class SoundStepsQuietBanner : public SoundSteps, public testing::WithParamInterface<bool> {};
+
+TEST_P(SoundStepsQuietBanner, LeavesTheMusicPlaying) {
+  PlayingAt(Music, 4000);
+  if (GetParam())
+    steps.FastPace = true;
+  else
+    steps.SetEffects(false);
+  steps.DuelSound();
+  EXPECT_EQ(player.Opened.size(), 1u);
+  EXPECT_EQ(player.Mode(), TMPModes::Playing);
+  EXPECT_EQ(player.Position(), 4000);
+  EXPECT_EQ(steps.MusicPosition, 0);
+  EXPECT_EQ(beeps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, SoundStepsQuietBanner, testing::Values(false, true),
+                         [](const auto& test) { return test.param ? "FastPace" : "EffectsOff"; });
+
+TEST_F(SoundSteps, EffectsOffInTheMiddleOfAFightingSoundBringsTheMusicBackAtOnce) {
+  PlayingAt(Music, 4000);
+  steps.DuelSound();
+  player.Advance(300);
+  steps.SetEffects(false);
+  EXPECT_EQ(player.OpenName(), Music);
+  EXPECT_EQ(player.Position(), 4000);
+  EXPECT_EQ(player.Mode(), TMPModes::Playing);
+}
+
+TEST_F(SoundSteps, WithBothOffNothingIsEverOpenedAndTheCloseDoesNotBeep) {
+  // Off and on again before any deal: the music waits for the deal.
+  steps.SetMusic(false);
+  steps.SetMusic(true);
+  EXPECT_TRUE(player.Opened.empty());
+
+  steps.SetMusic(false);
+  steps.SetEffects(false);
+  steps.MusicStart();
+  steps.DuelSound();
+  EXPECT_TRUE(steps.MusicStep());
+  steps.StopAtClose();
+  EXPECT_TRUE(player.Opened.empty());
+  EXPECT_EQ(beeps, 0);
+}
+
+// The pause holds whatever plays and lets it go on from the same sample;
+// nothing starts the music meanwhile.
+TEST_F(SoundSteps, APauseStopsTheSoundWhereItIsAndGoesOnFromTheSameSample) {
+  for (const std::string& file : {Music, Fight(3)}) {
+    PlayingAt(file, 300);
+    steps.SetPaused(true);
+    EXPECT_EQ(player.Mode(), TMPModes::Stopped) << file;
+    const auto opens = player.Opened.size();
+    EXPECT_TRUE(steps.MusicStep()) << file;
+    player.Advance(1000);
+    EXPECT_EQ(player.Opened.size(), opens) << file << ": the music step opened something while paused";
+    steps.SetPaused(false);
+    EXPECT_EQ(player.OpenName(), file);
+    EXPECT_EQ(player.Position(), 300) << file;
+    EXPECT_EQ(player.Mode(), TMPModes::Playing) << file;
+  }
+}
+
+// Switches moved while paused act when the pause ends: the music switched
+// off stays stopped; a fighting sound switched off gives way to the music.
+TEST_F(SoundSteps, SwitchesMovedDuringAPauseActWhenItEnds) {
+  PlayingAt(Music, 4000);
+  steps.SetPaused(true);
+  steps.SetMusic(false);
+  steps.SetPaused(false);
+  EXPECT_EQ(player.Mode(), TMPModes::Stopped);
+  steps.SetMusic(true);
+  EXPECT_EQ(player.Mode(), TMPModes::Playing);
+  EXPECT_EQ(player.Position(), 4000);
+
+  steps.DuelSound();
+  player.Advance(200);
+  steps.SetPaused(true);
+  steps.SetEffects(false);
+  EXPECT_NE(player.Mode(), TMPModes::Playing) << "the music came back during the pause";
+  steps.SetPaused(false);
+  EXPECT_EQ(player.OpenName(), Music);
+  EXPECT_EQ(player.Position(), 4000);
+  EXPECT_EQ(player.Mode(), TMPModes::Playing);
+}
+
+// A deal during the pause starts the music from its beginning; the sound the
+// pause held is over and does not come back when the pause ends.
+TEST_F(SoundSteps, ADealDuringThePauseStartsTheMusicAndThePauseHoldsNothingMore) {
+  PlayingAt(Fight(2), 300);
+  steps.SetPaused(true);
+  steps.MusicStart();
+  steps.SetPaused(false);
+  EXPECT_EQ(player.OpenName(), Music);
+  EXPECT_EQ(player.Position(), 0);
+  EXPECT_EQ(player.Mode(), TMPModes::Playing);
+}
+
+}  // namespace

@@ -11,6 +11,17 @@
 #include "fakes.h"
 #include "model/deal.h"
 
+// A hand whose cards come out in this order: TakeFirstCard fills position 0
+// from the back, so the hand lists the first card and then the rest reversed.
+inline TTalia PlayedAs(const std::vector<int>& ids) {
+  const TTalia deck = FreshDeck();
+  TTalia hand;
+  if (ids.empty()) return hand;
+  hand.push_back(deck[ids.front()]);
+  for (auto it = ids.rbegin(); it + 1 != ids.rend(); ++it) hand.push_back(deck[*it]);
+  return hand;
+}
+
 class TableTest : public ::testing::Test {
  protected:
   TableTest() {
@@ -22,16 +33,6 @@ class TableTest : public ::testing::Test {
   }
 
   static TCard Card(int id) { return FreshDeck()[id]; }
-
-  // A hand whose cards come out in this order: TakeFirstCard fills position 0
-  // from the back, so the hand lists the first card and then the rest reversed.
-  static TTalia PlayedAs(const std::vector<int>& ids) {
-    TTalia hand;
-    if (ids.empty()) return hand;
-    hand.push_back(Card(ids.front()));
-    for (auto it = ids.rbegin(); it + 1 != ids.rend(); ++it) hand.push_back(Card(*it));
-    return hand;
-  }
 
   static std::vector<int> Ids(const TTalia& pile) {
     std::vector<int> ids;

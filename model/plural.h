@@ -1,0 +1,13 @@
+// Counting in Polish: the noun after a number takes one of three forms.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "texts.h"
+
+// 1: One; 2 to 4, 22 to 24, … but not 12 to 14: Few; any other number: Many.
+std::string_view PluralForm(std::uint64_t count, const TPluralForms& forms);
+
+// "1 karta", "3 karty", "13 kart", "22 karty"; with CardsAccusative "1 kartę".
+std::string CardCount(std::uint64_t count, const TPluralForms& forms = CardsNominative);

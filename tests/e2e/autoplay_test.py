@@ -1,0 +1,178 @@
+"""A whole game played by "Graj sam" at "Bardzo szybkie", by keys alone, in
+the real window, followed as a screen reader follows it over AT-SPI: the menu
+opened by the Menu key and read with its keys and checks, every notice read
+and seen to close by itself, and the question at the game's end read and left
+to the player, who answers it with Escape (no: the game ends)."""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PLAYER_LOST = "Niestety tutaj tez nic nie ma... przegrywasz wojne. Grasz dalej ?"
+COMPUTER_LOST = "Niestety tutaj tez nic nie ma. Komputer przegrywa. Gramy dalej?"
+NOTICE_STARTS = ("Skończyły ci się karty", "Komputer nie ma kart", "Tutaj były karty")
+# The deal of the frozen clock ends after 40 duels and 9 notices, 0.5 min at
+# this pace (bench/autoplay: bench_autoplay --find); ten times that is room
+# enough for a busy machine.
+GAME_SECONDS = 300
+
+focused = []  # menu items that took the focus, newest last
+menus_shown = []  # popup menus that came on the screen, newest last
+
+
+def fail(why):
+    print("FAIL: " + why, file=sys.stderr)
+    sys.exit(1)
+
+
+def ok(what):
+    print("ok: " + what, flush=True)
+
+
+def pump(seconds, done):
+    """Runs the bus's events until done() gives something true, for up to SECONDS."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while True:
+        while context.pending():
+            context.iteration(False)
+        result = done()
+        if result or time.monotonic() > end:
+            return result
+        time.sleep(0.05)
+
+
+def wait(seconds, what, done):
+    """As pump, but fails after SECONDS."""
+    return pump(seconds, done) or fail(what + " (waited %d s)" % seconds)
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", *names], check=True)
+
+
+def on_focus(event):
+    if event.detail1 == 1 and event.source.getRoleName() == "menu item":
+        focused.append(event.source)
+
+
+def on_shown(event):
+    if event.detail1 == 1 and event.source.getRoleName() == "popup menu":
+        menus_shown.append(event.source)
+
+
+def state(node, bit):
+    return node.getState().contains(bit)
+
+
+def game():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and any(app.getChildAtIndex(j) is not None and app.getChildAtIndex(j).name == "Trebolanda"
+                                   for j in range(app.childCount)):
+            return app
+    return None
+
+
+def boxes(app):
+    shown = (app.getChildAtIndex(j) for j in range(app.childCount))
+    return [w for w in shown if w is not None and w.name == "Informacja" and state(w, pyatspi.STATE_SHOWING)]
+
+
+def text_of(box):
+    """The message of a box: its longest label."""
+    labels = []
+    stack = [box]
+    while stack:
+        node = stack.pop()
+        if node.getRoleName() == "label" and node.name:
+            labels.append(node.name)
+        stack.extend(c for c in (node.getChildAtIndex(i) for i in range(node.childCount)) if c is not None)
+    return max(labels, key=len, default="")
+
+
+def items(menu):
+    """Each item of a menu as (name, key, checked)."""
+    result = []
+    for i in range(menu.childCount):
+        item = menu.getChildAtIndex(i)
+        action = item.queryAction()
+        keys = action.getKeyBinding(0) if action.nActions else ""
+        result.append((item.name, keys, state(item, pyatspi.STATE_CHECKED)))
+    return result
+
+
+def open_menu():
+    """The Menu key, then Down to its first item: the menu the screen reader
+    reads. Down goes again until an item takes the focus: one pressed before
+    the menu holds the keyboard goes to the window."""
+    shown, mark = len(menus_shown), len(focused)
+    key("Menu")
+    wait(10, "the Menu key opened no menu a screen reader finds", lambda: menus_shown[shown:])
+    for _ in range(10):
+        key("Down")
+        if pump(2, lambda: focused[mark:]):
+            return focused[-1].parent
+    fail("no item of the menu took the focus")
+
+
+def main():
+    app = wait(20, "the game did not come on the accessibility bus", game)
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_shown, "object:state-changed:showing")
+
+    menu = open_menu()
+    if (menu.name, menu.getRoleName()) != ("Opcje gry", "popup menu"):
+        fail("the menu reads as %r, %s" % (menu.name, menu.getRoleName()))
+    expected = [("Graj sam", "A", False), ("Tempo", "", False), ("Pauza", "P", False), ("Muzyka", "M", True),
+                ("Odgłosy walki", "S", True)]
+    if items(menu) != expected:
+        fail("the menu's items read %s, not %s" % (items(menu), expected))
+    ok("the Menu key opens the popup menu \"Opcje gry\": %s" % items(menu))
+    key("Escape")
+    wait(5, "Escape did not close the menu", lambda: not state(menu, pyatspi.STATE_SHOWING))
+
+    # Deal on the start-up focus, the fastest pace, then check it in the menu.
+    key("Return", "plus", "plus")
+    menu = open_menu()
+    tempo = menu.getChildAtIndex(1)
+    paces = items(tempo.getChildAtIndex(0)) if tempo.childCount else []
+    if [p for p in paces if p[2]] != [("Bardzo szybkie", "", True)]:
+        fail("after + + the pace reads %s" % paces)
+    ok("+ + makes the pace \"Bardzo szybkie\", checked in the menu")
+    key("Escape")
+    wait(5, "Escape did not close the menu", lambda: not state(menu, pyatspi.STATE_SHOWING))
+
+    key("a")
+    ok("\"Graj sam\" by the key A")
+    notices = 0
+    end = time.monotonic() + GAME_SECONDS
+    while True:
+        box = wait(max(1, end - time.monotonic()), "the game did not reach its end",
+                   lambda: (boxes(app) or [None])[0])
+        text = wait(5, "a box showed no text", lambda: text_of(box))
+        if text in (PLAYER_LOST, COMPUTER_LOST):
+            break
+        if not text.startswith(NOTICE_STARTS):
+            fail("a box reads %r" % text)
+        wait(15, "the notice %r did not close by itself" % text, lambda: not state(box, pyatspi.STATE_SHOWING))
+        notices += 1
+    if notices < 2:
+        fail("only %d notices before the end" % notices)
+    ok("%d notices read, each closed by itself" % notices)
+    loser = "player" if text == PLAYER_LOST else "computer"
+    if loser != sys.argv[1]:
+        fail("the %s lost the frozen clock's game, not the %s" % (loser, sys.argv[1]))
+    # Twice a notice's time: a question that closed itself would be gone.
+    time.sleep(3)
+    shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Informacja$"], capture_output=True)
+    if not state(box, pyatspi.STATE_SHOWING) or shown.returncode != 0:
+        fail("the question did not wait for the player")
+    ok("the game ended, the %s lost: the question %r waits on the screen" % (loser, text))
+    key("Escape")
+
+
+main()
