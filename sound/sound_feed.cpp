@@ -12,8 +12,9 @@ constexpr Uint32 FadeMs = 5;
 
 // A sound that ends sooner than this after its Play is told its end only this
 // long after the Play: a very short music played over and over then wakes the
-// game no more often than the ticks of a resting table (3 x 16 ms) would.
-constexpr Uint32 EndToldAfterMs = 50;
+// game a couple of times a second, not at the device's pace. Below the
+// shortest fighting sound the game ships (0.5 s), whose ends come as ever.
+constexpr Uint32 EndToldAfterMs = 400;
 
 }  // namespace
 

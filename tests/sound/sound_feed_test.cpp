@@ -117,22 +117,22 @@ TEST_F(SoundFeed, APlayingSoundMovesOnlyWhileADeviceOfItsFormatTakesIt) {
 }
 
 // A music of one frame, played again at each end, must not wake the game at
-// the device's pace: its end is told 50 ms of device time after its Play. A
+// the device's pace: its end is told 400 ms of device time after its Play. A
 // longer sound's end is told as it comes; a Play, Stop or SetPosition in
 // between means the game has already looked, and that end is not told.
-TEST_F(SoundFeed, TheEndOfAVeryShortSoundIsToldNoSoonerThan50msAfterItsPlay) {
+TEST_F(SoundFeed, TheEndOfAVeryShortSoundIsToldNoSoonerThan400msAfterItsPlay) {
   const struct {
     const char* what;
     int frames;
     std::function<void(TSoundFeed&)> between;  // after the first callback
     int toldAtCallback;                          // 0: never
   } cases[] = {
-      {"one frame", 1, nullptr, 3},
-      {"300 ms", TestRate * 3 / 10, nullptr, 15},
+      {"one frame", 1, nullptr, 20},
+      {"600 ms", TestRate * 6 / 10, nullptr, 30},
       {"one frame, stopped", 1, [](TSoundFeed& f) { f.Stop(); }, 0},
       {"one frame, moved", 1, [](TSoundFeed& f) { f.SetPositionMs(0); }, 0},
-      // Only the second play's end is told, 50 ms after that Play.
-      {"one frame, played again", 1, [](TSoundFeed& f) { f.Play(true); }, 4},
+      // Only the second play's end is told, 400 ms after that Play.
+      {"one frame, played again", 1, [](TSoundFeed& f) { f.Play(true); }, 21},
   };
   feed.DeviceOpened(Device());
   for (const auto& c : cases) {
@@ -142,7 +142,7 @@ TEST_F(SoundFeed, TheEndOfAVeryShortSoundIsToldNoSoonerThan50msAfterItsPlay) {
     feed.SetOnEnd([&] { told = told ? told : callbacks; });
     feed.Decoded(feed.Open(nullptr), Sound(c.frames));
     ASSERT_TRUE(feed.Play(true));
-    while (++callbacks <= 20) {
+    while (++callbacks <= 40) {
       Callback();
       if (callbacks == 1 && c.between) c.between(feed);
     }
