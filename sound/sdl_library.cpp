@@ -34,9 +34,9 @@ TSdlLibrary LoadSdlLibrary(const char* fileName) {
   Find(handle, sdl.CloseAudioDevice, "SDL_CloseAudioDevice");
   Find(handle, sdl.PauseAudioDevice, "SDL_PauseAudioDevice");
   Find(handle, sdl.GetAudioDeviceStatus, "SDL_GetAudioDeviceStatus");
-  Find(handle, sdl.LockAudioDevice, "SDL_LockAudioDevice");
   Find(handle, sdl.UnlockAudioDevice, "SDL_UnlockAudioDevice");
   Find(handle, sdl.MixAudioFormat, "SDL_MixAudioFormat");
+  Find(handle, sdl.TLSCleanup, "SDL_TLSCleanup");
   return sdl;
 }
 

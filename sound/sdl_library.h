@@ -17,9 +17,9 @@ struct TSdlLibrary {
   decltype(&::SDL_CloseAudioDevice) CloseAudioDevice;
   decltype(&::SDL_PauseAudioDevice) PauseAudioDevice;
   decltype(&::SDL_GetAudioDeviceStatus) GetAudioDeviceStatus;
-  decltype(&::SDL_LockAudioDevice) LockAudioDevice;
   decltype(&::SDL_UnlockAudioDevice) UnlockAudioDevice;
   decltype(&::SDL_MixAudioFormat) MixAudioFormat;
+  decltype(&::SDL_TLSCleanup) TLSCleanup;
 };
 
 // The library by its file name; throws EMCIDeviceError with the loader's

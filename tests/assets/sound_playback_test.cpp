@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -41,6 +42,7 @@ TEST(SoundPlayback, ThePlayerHandsTheDeviceTheFilesOwnStereoFrames) {
     const std::int32_t from = name == "music.wav" ? FromMs : 0;
     {
       TSdlMediaPlayer player;
+      player.AnswerWithin = 10s;  // the file decoded and the device open when Open returns
       player.FileName = SoundPath(name);
       player.Open();
       player.SetPosition(from);

@@ -31,6 +31,10 @@ public:
     if (!playing && OnEnd) OnEnd();
   }
   void PlayToEnd() { Advance(length); }
+  // What a player that learns of a failure after Open has returned does (a
+  // sound server that hangs, a file still being decoded): the sound it
+  // opened is closed, as a failed Open leaves it.
+  void FailLate() { Close(); }
 
   // The file of the open sound; empty when none is open.
   const std::string& OpenName() const { return openName; }
