@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way the game opens a file it reads (a card face, a sound): only a
 // regular file, opened so that nothing behind the name can make the caller
 // wait. A FIFO would block an ordinary open for good, a device may never

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every figure of the game in one run: start-up and memory against an empty
 # Qt window, CPU in its three states, the games auto-play plays and its CPU
 # at each pace, instructions per tick of each motion, the sound's timing, the

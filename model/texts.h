@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the game shows, in one place. Polish, stored as UTF-8; each one
 // must stay representable in Windows-1250 (a test reads this file to check).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the game state, the application, the main window, then the
 // message loop until the program is told to end. The help window is built
 // when it is first asked for.

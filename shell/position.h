@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a window first appears: centred on the whole virtual desktop, never
 // at a negative place. After its first show a window stays where it is left,
 // unless its screen shrinks from under it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A desktop session that hangs leaves its D-Bus listening but silent. Qt's
 // accessibility bridge asks the session bus while the first window is built
 // and would wait on it for a minute and more; asked briefly first, the game

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/audio_thread.h"
 
 #include "sound/media_player.h"

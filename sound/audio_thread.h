@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thread that owns SDL's audio: connecting to the sound server, opening,
 // checking and closing the device, and decoding new sounds. Any of these may
 // wait on a sound server that hangs (for 30 s, or for good); here that costs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL's library, opened at the first sound rather than at start-up: it and
 // the thirty libraries it brings cost a start-up about 11 ms, and the music
 // waits for the first deal anyway.

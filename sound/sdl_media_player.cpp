@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/sdl_media_player.h"
 
 #include "sound/audio_thread.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The media player on SDL's audio device. The sound stays decoded at the
 // file's own format and SDL converts it in small chunks for the device, so a
 // long music file costs no more memory than its WAV. Decoded sounds are kept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sounds decoded once and kept while their files stay as they were (path,
 // size and modification time): the music comes back after every duel with no
 // disk read and no conversion. A file refused for what it holds (no WAV, no

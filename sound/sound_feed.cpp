@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/sound_feed.h"
 
 #include "sound/sdl_library.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the audio device plays, shared by three threads: the game's, which
 // opens, plays, stops and seeks; the audio thread, which brings the decoded
 // sound and says which format the device takes; and SDL's device thread,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How large a WAV file grows at most once SDL decodes it, read from its
 // header alone: a packed file (ADPCM, A-law, mu-law) grows two to four times,
 // and one too large for its limit is refused before it costs the memory and

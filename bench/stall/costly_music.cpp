@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a music file of the kinds that cost the game most:
 //   bench_costly_music adpcm|one-frame|no-frames PATH
 // adpcm: 62 MB of IMA ADPCM, within the music's 64 MB limit on disk and four

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The longest the game's window goes without answering, case by case: the
 # sound server stopped with SIGSTOP before the first deal and during the
 # music, the session bus stopped before the start, and the music as 62 MB of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the game's window goes without answering: sends the window the
 // window manager's ping (_NET_WM_PING), one at a time, and times each reply.
 // Qt answers the ping on the window's own thread, so a reply N ms late is a

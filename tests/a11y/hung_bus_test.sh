@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A session bus that hangs (stopped with SIGSTOP before the game starts, as in
 # a stuck desktop session) costs the accessibility bridge, not the start: the
 # window shows, says why the screen reader is left out, and a duel plays. The

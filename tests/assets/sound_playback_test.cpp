@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's real player with the game's real files: what it hands the
 // device is the file's own stereo at the file's own rate, sample for sample.
 // SDL's disk driver plays in real time and writes what it is handed.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A sound server that hangs (stopped with SIGSTOP, as a stuck PulseAudio or
 # PipeWire is) costs the sound, never the window: the deal, the deck, the
 # banner and "Wyniki" each answer, the game picks the sound up once the

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The screen shrinks under the game (to 640 x 480, by RandR, as a desktop does
 # when a monitor changes): the window comes back onto it, and its deal and
 # results buttons and its close picture are reachable there. It runs its own

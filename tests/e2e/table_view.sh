@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the game's window shows now, read off the screen: the duel banner and
 # the results panel. Sourced after x11.sh, with PICTURES set to the folder of
 # the pictures the build draws.

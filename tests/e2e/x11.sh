@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for driving the real game under X: start it, look at pixels, click.
 
 # What a test started or made is ended and removed when it ends, passed or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Music that is missing, broken or in another WAV layout, and no sound device
 // at all: the music plays, or the game beeps and leaves nothing open, and play
 // goes on either way. The beep itself is the sound steps' (tested with the

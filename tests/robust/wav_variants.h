@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Music files in the WAV layouts a player's own file may come in: any rate,
 // any channel count, 8-bit, 16-bit or float samples. A quiet tone, one second
 // unless frames says otherwise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window goes when its screen changes under it: the least move
 // that brings its outline onto the screen.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up's look at the session bus: where the address points, and
 // whether a bus that takes the connection answers.
 #include <gtest/gtest.h>

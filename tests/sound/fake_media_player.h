@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A media player without sound or time, for testing what the game does with
 // one. It keeps the same rules as the real player: one open sound, Open
 // closes the previous one even when it fails, the same errors. Time passes

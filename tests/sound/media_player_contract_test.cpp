@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules every media player keeps, checked on the real one (SDL's dummy
 // driver, which plays in real time) and on the fake that the game's other
 // tests rely on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts the times a file is opened, by this process or any other, through
 // inotify: no tracing, no preloaded library. The kernel queues the event
 // before open returns, so a count taken afterwards is exact.

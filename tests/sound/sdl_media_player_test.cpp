@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only the real player can show: what reaches the device, and how it
 // copes with no device. SDL's disk driver plays in real time like the dummy
 // one but writes what it is handed to a file. Each player here waits for the

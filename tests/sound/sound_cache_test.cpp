@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the cache reads and what it remembers: a file refused for what it holds
 // is not read again while unchanged, a file that could not be opened is
 // tried again, and a look by name opens nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The feed between the game, the audio thread and SDL's device thread, driven
 // by hand: answers that come after Open has returned, a device that is not
 // there or takes another format, and the end of a very short sound.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sound steps against the fake player: which file is open, where,
 // and when the player's failures turn into a beep.
 #include "sound/sound_steps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The size a WAV grows to once decoded, read from its header, against what
 // SDL's decoding really gives: never less (a file beyond the limit would be
 // decoded), and no more than its last block (a file within it refused).
