@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The directory of the running executable: the prefix of every asset path.
 #pragma once
 

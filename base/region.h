@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's outline and caption band as polygon texts: the letter "L"
 // (even-odd filled polygon) followed by x,y pairs in window coordinates.
 #pragma once

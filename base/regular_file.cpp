@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "regular_file.h"
 
 #include <fcntl.h>
@@ -13,12 +14,12 @@ TFileFault KindFault(const struct stat& info) {
   return S_ISDIR(info.st_mode) ? TFileFault::Folder : TFileFault::NotRegular;
 }
 
+std::int64_t Nanoseconds(const timespec& time) { return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; }
+
 }  // namespace
 
-TRegularFile::TRegularFile(const std::string& path) {
+TFileLook::TFileLook(const std::string& path) {
   struct stat info {};
-  // The name is looked at before anything is opened: opening a device can
-  // already do something.
   if (stat(path.c_str(), &info) != 0) {
     // EACCES from stat: a folder on the way may not be searched, so the file
     // may well be there.
@@ -27,13 +28,22 @@ TRegularFile::TRegularFile(const std::string& path) {
                                                   : TFileFault::Unreadable;
     return;
   }
-  if ((Fault = KindFault(info)) != TFileFault::None) return;
+  Fault = KindFault(info);
+  Size = info.st_size;
+  ModifiedNs = Nanoseconds(info.st_mtim);
+}
+
+TRegularFile::TRegularFile(const std::string& path) {
+  // The name is looked at before anything is opened: opening a device can
+  // already do something.
+  if ((Fault = TFileLook(path).Fault) != TFileFault::None) return;
   // Non-blocking: what is opened may have been swapped for a FIFO meanwhile.
   fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     Fault = errno == ENOENT ? TFileFault::Missing : TFileFault::Unreadable;
     return;
   }
+  struct stat info {};
   if (fstat(fd, &info) != 0) info.st_mode = 0;
   if ((Fault = KindFault(info)) != TFileFault::None) {
     close(fd);
@@ -41,7 +51,7 @@ TRegularFile::TRegularFile(const std::string& path) {
     return;
   }
   Size = info.st_size;
-  ModifiedNs = std::int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec;
+  ModifiedNs = Nanoseconds(info.st_mtim);
 }
 
 TRegularFile::~TRegularFile() {

@@ -1,9 +1,10 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every figure of the game in one run: start-up and memory against an empty
 # Qt window, CPU in its three states, the games auto-play plays and its CPU
-# at each pace, instructions per tick of each motion,
-# the sound's timing, the cost of making the sounds, and the soak's ticks per
-# second. Nothing here passes or fails on time.
+# at each pace, instructions per tick of each motion, the sound's timing, the
+# cost of making the sounds, the window's longest stall in hostile cases, and
+# the soak's ticks per second. Nothing here passes or fails on time.
 # Usage: bench/figures.sh [build dir] [soak seconds]
 set -euo pipefail
 here=$(dirname "$0")
@@ -27,6 +28,9 @@ echo "== making the sounds at build time (make_sounds, 3 runs)"
 echo
 echo "== sound: resume accuracy, click on the banner to the first fighting sample"
 "$build/bench/sound/sound_bench" "$build"
+echo
+echo "== the window's longest stall: a hung sound server or session bus, costly music"
+"$here/stall/run.sh" "$build"
 echo
 echo "== soak of the model and the table under the sanitizers"
 "$here/soak/run.sh" "$build" "$soak"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A card and a pile of cards, with the elementary pile operations in which
 // every rule of the game is written.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock that seeds every random draw of the game. Injectable, so that a
 // test can fix the reading and get a repeatable order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fresh deck, the shuffle and the deal.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why a file the game reads cannot be read, in the player's words.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole state of the card game: the six piles and the two scores.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Before a card leaves a hand: refill an empty hand from its won pile and
 // score the cards taken up, or end the war for a side with nothing left.
 #pragma once

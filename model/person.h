@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game model asks of the person at the screen. The shell answers
 // with real dialogs and widgets; tests answer with a script.
 #pragma once

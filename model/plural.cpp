@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plural.h"
 
 std::string_view PluralForm(std::uint64_t count, const TPluralForms& forms) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counting in Polish: the noun after a number takes one of three forms.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the game shows, in one place. Polish, stored as UTF-8; each one
 // must stay representable in Windows-1250 (a test reads this file to check).
 #pragma once
@@ -103,6 +104,9 @@ inline constexpr std::string_view DisplayUnavailableBefore = "wojna: nie można 
 inline constexpr std::string_view DisplayUnavailableAfter = "”; sprawdź zmienną DISPLAY albo uruchom grę przez: xvfb-run ./run";
 // Said on the terminal when QT_SCALE_FACTOR holds no positive number; its value follows.
 inline constexpr std::string_view ScaleFactorIgnoredText = "wojna: pomijam QT_SCALE_FACTOR, bo to nie jest liczba dodatnia: ";
+// Said on the terminal when the session's D-Bus does not answer at start-up.
+inline constexpr std::string_view SessionBusSilentText =
+    "wojna: magistrala sesji D-Bus nie odpowiada; gra działa bez czytnika ekranu";
 
 // What a screen reader says as the game goes on: the card a side placed (its
 // rank, then its suit).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal message boxes of the game: the hand checks' notices and question,
 // and the error box for an error that escapes a command. Each runs a nested
 // event loop, so the animation keeps ticking while it waits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the planet table with its decks, cards, outcome box,
 // duel banner, results panel and help mark, and the deal and results buttons.
 #pragma once

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the game state, the application, the main window, then the
 // message loop until the program is told to end. The help window is built
 // when it is first asked for.
 #include <QApplication>
 #include <QIcon>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include "model/texts.h"
 #include "shell/pictures/stored_pictures.h"
 #include "position.h"
+#include "session_bus.h"
 #include "sound/sdl_media_player.h"
 #include "texts_qt.h"
 
@@ -69,6 +72,20 @@ void HoldDuringStart(QtMsgType type, const QMessageLogContext& context, const QS
   HeldMessages.push_back({type, context.category ? context.category : "", text});
 }
 
+// A healthy bus answers in well under a millisecond, a busy one in a few.
+constexpr std::chrono::milliseconds SessionBusWait{100};
+
+// Qt connects to the session bus as the first window is built and would wait
+// there as long as the bus is silent. Without an answer now, Qt is given a
+// bus address that fails at once: the game plays without the accessibility
+// bridge for this session. Before the application, while no other thread runs.
+void LeaveASilentSessionBus() {
+  TSessionBusProbe bus(std::getenv("DBUS_SESSION_BUS_ADDRESS"));
+  if (bus.Answered(std::chrono::steady_clock::now() + SessionBusWait)) return;
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  PrintLine(std::string(SessionBusSilentText));
+}
+
 void ReleaseHeldMessages() {
   qInstallMessageHandler(QtHandler);
   for (const THeldMessage& message : HeldMessages) {
@@ -88,6 +105,7 @@ int main(int argc, char** argv) {
   AppDir();  // before anything can replace the executable
   PreferX11();
   DropBadScaleFactor();
+  LeaveASilentSessionBus();
   QtHandler = qInstallMessageHandler(HoldDuringStart);
   MarkStreamAsGame();
   QApplication application(argc, argv);
@@ -97,6 +115,7 @@ int main(int argc, char** argv) {
 
   TForm1 form1;
   PlaceOnFirstShow(&form1);
+  KeepOnScreen(&form1, form1.FormRegion1->Outline.boundingRect());
   form1.show();
   form1.Button1->setFocus();
   return QApplication::exec();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one media player the game plays all its sounds through: one open sound
 // at a time, addressed by file name, with a position in milliseconds.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/sdl_library.h"
 
 #include <dlfcn.h>
@@ -34,9 +35,9 @@ TSdlLibrary LoadSdlLibrary(const char* fileName) {
   Find(handle, sdl.CloseAudioDevice, "SDL_CloseAudioDevice");
   Find(handle, sdl.PauseAudioDevice, "SDL_PauseAudioDevice");
   Find(handle, sdl.GetAudioDeviceStatus, "SDL_GetAudioDeviceStatus");
-  Find(handle, sdl.LockAudioDevice, "SDL_LockAudioDevice");
   Find(handle, sdl.UnlockAudioDevice, "SDL_UnlockAudioDevice");
   Find(handle, sdl.MixAudioFormat, "SDL_MixAudioFormat");
+  Find(handle, sdl.TLSCleanup, "SDL_TLSCleanup");
   return sdl;
 }
 

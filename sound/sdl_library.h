@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL's library, opened at the first sound rather than at start-up: it and
 // the thirty libraries it brings cost a start-up about 11 ms, and the music
 // waits for the first deal anyway.
@@ -17,9 +18,9 @@ struct TSdlLibrary {
   decltype(&::SDL_CloseAudioDevice) CloseAudioDevice;
   decltype(&::SDL_PauseAudioDevice) PauseAudioDevice;
   decltype(&::SDL_GetAudioDeviceStatus) GetAudioDeviceStatus;
-  decltype(&::SDL_LockAudioDevice) LockAudioDevice;
   decltype(&::SDL_UnlockAudioDevice) UnlockAudioDevice;
   decltype(&::SDL_MixAudioFormat) MixAudioFormat;
+  decltype(&::SDL_TLSCleanup) TLSCleanup;
 };
 
 // The library by its file name; throws EMCIDeviceError with the loader's

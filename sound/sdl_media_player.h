@@ -1,17 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The media player on SDL's audio device. The sound stays decoded at the
 // file's own format and SDL converts it in small chunks for the device, so a
 // long music file costs no more memory than its WAV. Decoded sounds are kept
 // while their files are unchanged: reopening one reads nothing.
+//
+// Every call into SDL's audio, and every decoding of a new file, runs on the
+// player's own audio thread: a sound server that hangs never holds the game's
+// thread longer than AnswerWithin. Play, Stop and the position act at once on
+// what the device is fed; while no device takes the sound, its position stands.
 #pragma once
 
 #include "sound/media_player.h"
-#include "sound/sound_cache.h"
 
-#include <SDL.h>
-
-#include <cstdint>
+#include <chrono>
 #include <memory>
-#include <vector>
+
+class TAudioThread;
 
 // Gives the sound stream the role "game" on PulseAudio and on PipeWire's
 // PulseAudio server, for the desktop's ducking, corking and per-role volume:
@@ -21,8 +25,16 @@ void MarkStreamAsGame();
 
 class TSdlMediaPlayer final : public TMediaPlayer {
 public:
-  TSdlMediaPlayer() = default;
+  TSdlMediaPlayer();
+  // Stops the sound at once and closes the device, waiting for that no more
+  // than a moment: a hanging sound server must not keep the program alive.
   ~TSdlMediaPlayer() override;
+
+  // How long Open waits for the audio thread to decode a new file and make
+  // the device ready. Within it a failure throws as usual; after it Open
+  // returns, the sound stands open, and a failure that comes later leaves
+  // nothing open, as a failed Open does.
+  std::chrono::milliseconds AnswerWithin{25};
 
   void Open() override;
   void Play() override;
@@ -32,34 +44,5 @@ public:
   TMPModes Mode() const override;
 
 private:
-  static void SDLCALL Feed(void* self, Uint8* stream, int len);
-  void Fill(Uint8* stream, int len);
-  void EnsureDevice(const SDL_AudioSpec& spec);
-  void CloseSound();
-  void RequireOpen() const;
-  void BeginTail();
-
-  // Touched only by the caller's thread.
-  bool audioReady = false;
-  SDL_AudioDeviceID device = 0;
-  // The music and the nine fighting sounds fit in this with room to spare.
-  TSoundCache cache{std::uint64_t{96} << 20};
-
-  // Read by the audio thread too, without the lock: written only while the
-  // device is closed, before it is opened and unpaused, so the audio thread
-  // never sees them change. Keep it so.
-  SDL_AudioSpec deviceSpec{};
-  Uint32 frameSize = 0;
-  Uint32 fadeFrames = 0;
-
-  // Shared with the audio thread: changed only under SDL_LockAudioDevice.
-  bool soundOpen = false;
-  std::shared_ptr<const TDecodedSound> sound;
-  Uint32 frames = 0;
-  Uint32 position = 0;  // frames handed to the device so far
-  bool playing = false;
-  Uint32 fadeInDone = 0;
-  std::vector<Uint8> tail;  // the few ms after a stop, faded out so it does not click
-  Uint32 tailFrames = 0;
-  Uint32 tailDone = 0;
+  std::shared_ptr<TAudioThread> audio;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/sound_steps.h"
 
 #include <utility>
@@ -32,8 +33,9 @@ void TSoundSteps::DuelSound() {
   if (!effectsOn || FastPace) return;
   try {
     random.seed(clockMs());
-    // A fighting sound's position would send the music back near its start.
-    if (musicOpen) MusicPosition = player.Position();
+    // A fighting sound's position would send the music back near its start;
+    // a music that failed after it was opened has none.
+    if (musicOpen && player.Mode() != TMPModes::NotReady) MusicPosition = player.Position();
     // With the music switched off from the deal on nothing is open, and there
     // is nothing to stop.
     if (musicOn || player.Mode() != TMPModes::NotReady) player.Stop();
@@ -50,11 +52,13 @@ void TSoundSteps::DuelSound() {
 }
 
 bool TSoundSteps::MusicStep() {
-  if (Playing() || !musicOn || paused) return true;
+  const TMPModes mode = player.Mode();
+  if (mode == TMPModes::Playing || !musicOn || paused) return true;
   try {
     // The music that has played to its end comes round to its beginning; the
-    // place it was left at belongs to the stretch already heard.
-    if (musicOpen) MusicPosition = 0;
+    // place it was left at belongs to the stretch already heard. One that
+    // failed after it was opened (nothing is open) goes back to its place.
+    if (musicOpen && mode == TMPModes::Stopped) MusicPosition = 0;
     OpenMusic();
     player.SetPosition(MusicPosition);
     player.Play();

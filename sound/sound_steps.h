@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game does with its one media player: music from the deal on, a
 // fighting sound at each duel, the music back where it was once that ends.
 // A failing player never stops the game: the steps beep (or report false)

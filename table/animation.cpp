@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card animation: one step of the running motion per timer tick, and the
 // end actions once a motion has carried Step past 40.
 #include <algorithm>

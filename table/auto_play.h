@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game playing itself: at rest it chooses the command a player's click
 // would give, after a short rest counted in ticks, so that each banner and
 // each outcome stays in sight. It never answers the question at the game's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which picture file shows a card: 26 faces serve the 52 cards.
 #pragma once
 

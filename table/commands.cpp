@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The placement and duel commands.
 #include <string_view>
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the shell's timer and the player's clicks on the table go through:
 // the table's ticks at the chosen pace, held by the pause, and auto-play's
 // commands chosen at rest. The choices last until the game is closed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the table plays. Every motion keeps its count of ticks at every
 // pace: a faster pace runs more of the same ticks between two frames, so the
 // cards pass through the same places, only fewer of them are drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sentences a screen reader is told of the table, made from the cards and
 // the counts alone, so that every form can be checked without a table.
 #pragma once

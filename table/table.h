@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Table play: the placement and duel commands and the card animation that
 // carries a duel from one command to the next, one timer tick at a time.
 // Plain C++: the table keeps what the screen shows as data, the shell draws it.

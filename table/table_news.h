@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Follows the table as a screen reader's user needs it: the news to tell as
 // it happens (the deal, the two cards placed, the outcome of a duel) and the
 // values each control reads when asked (flat review, "where am I").

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's own sources built once more, into a test of its own, with the
 # address and undefined-behaviour sanitizers: our code is instrumented, the
 # system libraries it calls are not.

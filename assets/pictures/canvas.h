@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures are drawn in picture units on a canvas of `scale` pixels a unit:
 // 1 for the pictures every screen uses, 2 for sharp ones on doubled screens.
 // Painters scale by themselves; painting pixel by pixel asks for the scale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Floating-point colour for the per-pixel painting of the landscape.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "key_colour.h"
 
 void KeyOutside(QImage& image, const std::function<bool(int x, int y)>& outside) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour the game treats as "no picture here": window parts and card
 // corners in it are not shown.
 #pragma once

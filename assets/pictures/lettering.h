@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one typeface of all the game's lettering, chosen by family name so the
 // pictures come out the same wherever the font package is installed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the game's pictures at build time, at a scale of 1 or 2:
 //   make_pictures <scale> <picturesDir> <kartyDir>
 // Runs without a display; the output depends only on this code and the font.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reduction of a picture to a few colours, for the small icon, which must
 // get by with a 16-colour palette.
 #pragma once

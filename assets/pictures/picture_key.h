@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaving out a picture's key colour: what a transparent picture control
 // does to every picture it shows, and what the build does once to the stored
 // card back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the stored pictures into pixels ready to draw, compiled into the game
 // so that start-up neither unpacks nor decodes nor converts them:
 //   ready_pictures <out.cpp> NAME=BITMAP[,keyed]...

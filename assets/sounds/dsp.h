@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The signal pieces every sound is made of: noise and filters.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loudness as a listener hears it (EBU R128), so that the fighting sounds and
 // the music can be set against one another.
 #pragma once

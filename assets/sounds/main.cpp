@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_sounds <soundDir> <soundFont>: writes the game's music.wav, played by
 // the instruments of the General MIDI SoundFont, and the fighting sounds
 // 1.wav ... 9.wav, all at one loudness that puts the fighting sounds a little

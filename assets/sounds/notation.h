@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The written form of a tune: "A4:.75 A4:.25 D5:1 r:1 | ...", each note a
 // name (letter, # or b, octave) or r for a rest, a colon and its length in
 // beats; a bar line checks that the bar holds exactly four beats.

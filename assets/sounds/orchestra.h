@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real instruments for the music: a General MIDI SoundFont played by
 // FluidSynth offline, with no audio device and no clock but the samples it
 // writes. The events are collected first and rendered in one pass, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Struck and noisy building blocks, shared by the drums of the music and the
 // fighting sounds. Each adds into a buffer from start (seconds), growing it.
 #pragma once

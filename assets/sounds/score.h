@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music of the game: a march in D minor for trumpet, horns, trombones,
 // tuba, strings, timpani and drums, a minute and a half, in the form intro,
 // theme, second theme, variation, bridge, theme, close. It swells from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the game's sound files: 16-bit PCM, stereo, at SampleRate.
 #pragma once
 

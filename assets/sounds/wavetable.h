@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One cycle of a tone holding only the harmonics that fit below the Nyquist
 // limit for its pitch, so that high notes do not alias.
 #pragma once

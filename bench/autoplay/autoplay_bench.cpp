@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Games played by auto-play on the headless table, from the deal to the
 // question at the game's end: how many duels a game takes, how many never
 // end (a game of War can go round for ever), and how long a whole game lasts

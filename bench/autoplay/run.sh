@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Games played by "Graj sam": the headless figures of 1,000 seeded games
 # (duels per game, games that never end, the time of a whole game at each
 # pace) and the story of a game of 2,000 duels (its memory and cost), then the

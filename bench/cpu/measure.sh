@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The CPU a running game costs, for the benches that source this: set GAME to
 # its pid first.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$GAME/stat"; }

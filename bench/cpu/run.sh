@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the CPU the game costs, in % of one core: idle before the first deal,
 # idle between duels (the table waits, the music step looks at the player),
 # and while cards move (a deck click or banner click whenever the table rests).

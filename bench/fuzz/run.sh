@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs both fuzz targets for longer than ./test gives them and prints what
 # they did: runs, runs per second, new inputs found.
 # Usage: bench/fuzz/run.sh [build dir] [seconds per target]

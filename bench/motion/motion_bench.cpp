@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one card motion tick by tick in the real main window, offscreen, with
 // each tick's drawing done before the next: under
 //   valgrind --tool=callgrind --toggle-collect='*MeasuredTicks*'

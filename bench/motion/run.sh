@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the instructions per tick of each card motion (the tick and the
 # drawing it causes, counted by callgrind) and how many pixels of the table's
 # background each tick repaints, of the 816 x 592 window.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Random play over the model and the table under the sanitizers, for longer
 # than ./test gives it: prints how long it ran and the ticks per second. A
 # failing run prints the whole report and fails.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints what making the sounds costs the build: wall and CPU time and peak
 # memory of make_sounds, three runs into a scratch folder; then the load on
 # the machine, which the wall time depends on.

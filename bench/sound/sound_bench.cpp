@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sound_bench [appDir]: how exactly a stopped sound resumes, how quickly a
 // duel's fighting sound starts and how quickly the music comes back after it,
 // on the real player without a sound card.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick: an empty frameless Qt window of the game's size.
 #include <QApplication>
 #include <QWidget>

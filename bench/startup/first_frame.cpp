@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and measures the time until its window named "Trebolanda"
 // shows its first painted frame (the first probe turns its colour), then until
 // it is complete (every probe shows its colour), then its resident memory a

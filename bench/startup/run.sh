@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the game against an empty Qt window of the same size, run in
 # turns, one of each a round, so that a busy moment of a shared machine falls
 # on both: the first painted frame, the complete start state (every control

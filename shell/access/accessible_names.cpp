@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessible_names.h"
 
 #include "shell/form1.h"

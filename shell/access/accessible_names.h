@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Polish names and descriptions for screen readers, as the controls are made:
 // what each control is, and what it does.
 #pragma once

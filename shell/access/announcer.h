@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tells a screen reader a piece of news without moving the focus. Qt 6.4 has
 // no announcement event, and Orca 43 speaks changes of the focused control
 // only; what it does speak, whatever has the focus, is a notification being

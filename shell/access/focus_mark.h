@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A thin gold outline drawn around the control that has the keyboard focus,
 // following the art: the rounded corners of a card, the edges of the banner
 // and of the small pictures. It lies above the table and takes no clicks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole game by keyboard: Tab and Shift+Tab walk the controls a click
 // would reach, Space and Enter (keypad Enter too, unless a screen reader
 // listens) act as that click, and a gold outline shows

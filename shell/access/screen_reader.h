@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as a screen reader's user follows it: the news of the table told
 // as it happens, the values each control reads when asked, and each control's
 // hint said only until the player has been on it once. With no screen reader

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain controls of the main window, drawn by hand so that they look the
 // same under every style and never grey out when the table is locked.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture control: draws one bitmap, at its natural size from the top-left
 // corner or stretched to the whole control, opaque or with its key colour
 // left out (white in a two-colour bitmap, else the colour of the bottom-left

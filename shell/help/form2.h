@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: how the game is played, and the logos of its makers.
 // Shown by the help mark of the main window, hidden by "Zamknij" or by its
 // close box; it lives as long as the main window.

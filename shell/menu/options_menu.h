@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu of the game's options. The window has no frame, so it keeps its
 // menu as a context menu: a right-click anywhere on the table, the Menu key
 // or Shift+F10 opens it. Each item shows its key, and the keys work without

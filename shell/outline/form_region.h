@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two region components of the main window: FormRegion1 clips the window
 // to the planet's outline and lets its own surface drag it; CaptionRegion1
 // makes the blue band along the planet's top answer as the title bar. Both

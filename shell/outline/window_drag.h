@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presses on a surface that answer as the title bar drag its window. The drag
 // begins at the first move past the platform's drag distance, so a press that
 // never moves stays a plain press.

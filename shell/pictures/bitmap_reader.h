@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a card face or any picture the game takes from a file: a Windows
 // bitmap, read whole or refused.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "card_pictures.h"
 
 #include "bitmap_reader.h"

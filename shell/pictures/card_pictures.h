@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads card faces from their bitmap files into the two face-up card pictures.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures come as drawn and, for screens that double everything, drawn again
 // at twice the size, under the same name with "@2x" before the ending.
 #pragma once

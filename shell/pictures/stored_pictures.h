@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures compiled into the game. The plain ones come ready to draw:
 // 32-bit rows in the format the screen draws, 64-byte aligned, the card back
 // with its key colour already left out; the build makes them from the stored

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs Debian's Orca with its debug log written line by line. Orca opens the
 log with Python's default 8 KB buffer, so a line of what it said can wait in
 the buffer until more comes; read as it grows, the log must tell what was

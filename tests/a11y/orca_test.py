@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A game played by real X key events while Orca listens, checked against
 what Orca itself says it spoke: the deal, both cards of each placement, each
 outcome with both counts, once each (after a duel by keys the deck, which

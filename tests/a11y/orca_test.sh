@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game heard through a real screen reader: Orca with speech-dispatcher
 # and espeak-ng speaking into a null sink of a PulseAudio server of the
 # test's own, all in this session bus and X server (run inside

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader finds in the running game over AT-SPI: the Polish
 names and roles, the focus moving with Tab, and what is announced while the
 game is played by keys: the cards placed, the outcome, and the scores once

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game on a real accessibility bus, read by Debian's own AT-SPI client:
 # run inside dbus-run-session and an X server.
 set -eu

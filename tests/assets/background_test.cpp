@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window is cut to the planet's outline and the background fills
 // it exactly: key colour all around, never inside, caption band in place.
 #include "bmp_reader.h"

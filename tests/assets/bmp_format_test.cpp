@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every BMP the game loads: the one layout and the exact size it expects,
 // and pixels that an independent decoder (Qt's) reads the same way.
 #include "bmp_reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A deliberately strict reader for the game's BMP files: it accepts only the
 // one layout the game uses (uncompressed 24-bit, BITMAPINFOHEADER, bottom-up)
 // and reports every header field it checked, so a test can say which is off.

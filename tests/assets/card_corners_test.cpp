@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cards are drawn over the table with the key colour left out, so each card
 // picture must carry it in its four rounded corners and nowhere else.
 #include "bmp_reader.h"

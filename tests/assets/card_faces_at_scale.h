@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every card face at both scales, for tests that look at where things sit:
 // positions are given in picture units and multiplied by the scale.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card faces tell the player rank and suit: picture n is rank n mod 13
 // (0 read as 13; ranks 1..13 are 2..10, W, D, K, A), hearts for 1..13 and
 // spades for 14..26.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The corner indices: every label starts at the same margin from the card's
 // edges whatever its width, in both corners and at both scales, and only 6
 // and 9 carry a bar under them, so that a corner seen upside down still

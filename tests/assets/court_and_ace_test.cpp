@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jack, queen and king are drawn figures, the same turned half round, in
 // their suit's colours; each ace is one large solid pip in the card's middle.
 #include "card_faces_at_scale.h"

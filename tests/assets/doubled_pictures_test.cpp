@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures drawn again at twice the size for doubled screens: each is the
 // plain picture, sharper, with the key colour on exactly the same places so
 // that the planet still fills the doubled window outline and cards keep

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The caption band's button glyphs are set pixel by pixel: white frame, black
 // inside, a white mark; any blur or shifted row shows at this size.
 #include "bmp_reader.h"

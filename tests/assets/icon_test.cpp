@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program icon: 32 x 32 in a 16-colour palette, and larger renderings
 // of the same design for desktops that ask for them.
 #include "picture_files.h"

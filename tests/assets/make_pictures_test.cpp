@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture generator as the build runs it: same output every run (so
 // builds are reproducible), and a clear failure when called wrongly.
 #include "picture_files.h"

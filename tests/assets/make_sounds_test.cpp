@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound generator as the build runs it: the same files every run (so
 // builds are reproducible), and a clear failure when called wrongly.
 #include "sound_files.h"

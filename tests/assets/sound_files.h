@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the build put the sounds, and how it made them.
 #pragma once
 

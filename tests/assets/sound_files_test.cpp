@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sounds as the player hears them: one format for all, fighting sounds
 // of even loudness a little above the music, tails that die away by
 // themselves, and music whose end runs into its start.

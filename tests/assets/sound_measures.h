@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a listener hears of a sound, measured: loudness after EBU R128 and
 // plain levels of stretches of it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's real player with the game's real files: what it hands the
 // device is the file's own stereo at the file's own rate, sample for sample.
 // SDL's disk driver plays in real time and writes what it is handed.
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -41,6 +43,7 @@ TEST(SoundPlayback, ThePlayerHandsTheDeviceTheFilesOwnStereoFrames) {
     const std::int32_t from = name == "music.wav" ? FromMs : 0;
     {
       TSdlMediaPlayer player;
+      player.AnswerWithin = 10s;  // the file decoded and the device open when Open returns
       player.FileName = SoundPath(name);
       player.Open();
       player.SetPosition(from);

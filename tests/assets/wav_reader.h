@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the game's sound files as the tests check them: 16-bit PCM WAV only.
 #pragma once
 

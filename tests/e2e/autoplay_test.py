@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A whole game played by "Graj sam" at "Bardzo szybkie", by keys alone, in
 the real window, followed as a screen reader follows it over AT-SPI: the menu
 opened by the Menu key and read with its keys and checks, every notice read

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "Graj sam" at "Bardzo szybkie" from the deal to the game's end, by keys
 # alone, followed over the accessibility bus (autoplay_test.py); Escape then
 # answers the question at the end, and the game ends.

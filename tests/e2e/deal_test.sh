@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A deal in the middle of a duel starts a clean game, and the duel that
 # follows is fought with the cards whose faces lie on the table: the faces are
 # read off the screen against the 26 pictures, the outcome off the text box.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game on a screen that doubles everything (QT_SCALE_FACTOR=2), with no
 # window manager: the window is twice the size, its outline still cuts the
 # planet exactly at the picture's key-coloured edge, and the decks and the

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The help window: "?" shows one, centred, at the outer size 274 x 430; a
 # second "?" changes nothing; "Zamknij" and the close box hide it, and it
 # comes back where the player left it; closing the main window ends the game.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A game played by keys alone, through real X key events: deal by Return on
 # the start-up focus, Tab to the deck and place by Space or Return, Tab to the
 # banner and duel by Return, until the player's hand runs out and its notices

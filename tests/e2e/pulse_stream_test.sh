@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's sound stream through a real PulseAudio server of the test's own,
 # with a null sink: after "Rozdaj" the server knows the stream by the game's
 # name and the role "game", and the sound reaches the sink. A role the user

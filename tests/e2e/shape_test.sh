@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The planet-shaped main window over a plain window: what lies outside the
 # outline shows and takes the mouse from behind; the band drags the window;
 # the minimise picture iconifies it (under a window manager) and a restore

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sound switches and the pause heard through a PulseAudio server of the
 # test's own: with "Muzyka" and "Odgłosy walki" off the game opens no stream
 # at all while duels are fought; "Odgłosy walki" on brings the fighting

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start, look at the screen where the decks and the outcome box must be,
 # click "Wyniki", close through the window manager.
 set -eu

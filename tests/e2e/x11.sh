@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for driving the real game under X: start it, look at pixels, click.
 
 # What a test started or made is ended and removed when it ends, passed or
@@ -8,6 +9,8 @@ TEMP_PATHS=()
 TEMP_OWNER=$BASHPID
 HELPERS=()  # other processes a test started, ended with the game
 clean_up() {
+  # A helper stopped with SIGSTOP would hold the TERM until continued.
+  kill -CONT "${HELPERS[@]}" 2>/dev/null || true
   kill ${GAME:-} ${WM:-} ${BEHIND:-} "${HELPERS[@]}" 2>/dev/null || true
   # The window manager is waited for: one started next must not find it still
   # holding the screen, give up, and leave the next game unmanaged.
@@ -249,7 +252,9 @@ shown_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; 
 
 # Starts a PulseAudio server of the test's own, with a null sink, and records
 # what reaches the sink into HEARD: raw 16-bit stereo at 44.1 kHz. The game's
-# sound goes there (SDL_AUDIODRIVER=pulse); RECORDER is the recording's pid.
+# sound goes there (SDL_AUDIODRIVER=pulse); RECORDER is the recording's pid,
+# SOUND_SERVER the server's. A test that stops the server with SIGSTOP has it
+# continued by the clean-up, which could not end it otherwise.
 start_sound_server() {
   local pulse
   scratch pulse
@@ -259,6 +264,7 @@ start_sound_server() {
   pulseaudio -n --daemonize=no --system=false --disallow-exit --exit-idle-time=-1 --use-pid-file=false \
     -L "module-null-sink sink_name=table" \
     -L "module-native-protocol-unix socket=$pulse/native auth-anonymous=1" >"$pulse/log" 2>&1 &
+  SOUND_SERVER=$!
   HELPERS+=($!)
   server_up() { pactl info >/dev/null 2>&1; }
   wait_until 10 "the sound server did not start: $(tail -3 "$pulse/log")" server_up

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a fuzz target for a while from its seeds, keeping what it finds apart
 # from the seeds; a crash leaves its input beside the report.
 # Usage: fuzz.sh TARGET SEEDS SECONDS

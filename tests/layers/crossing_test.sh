@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layer check refuses each crossing of the small tree beside it.
 # Usage: crossing_test.sh QT_WIDGETS_HEADERS
 set -uo pipefail

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks every #include of the game's code against its layers: model, table
 # and sound below the shell, base below them all, nothing below the shell with Qt, the
 # asset programs with plain C++ and Qt GUI only.

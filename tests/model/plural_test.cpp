@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counting cards in Polish: the form of "karta" after a number.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the game shows must be writable in Windows-1250, the code page
 // of the game's texts. The check reads the text file itself, so a text added
 // later is covered without being listed here.

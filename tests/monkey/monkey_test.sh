@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A minute of random play on the real window of the game built with the
 # sanitizers: clicks anywhere and on the controls, double clicks, drags, keys
 # (the options' too), the minimise and close pictures, and every dialog

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The .deb: its control fields, its files where Debian puts games with their
 # owner and modes, the version it shows everywhere, the program stripped with
 # its build id and no build folder inside, the manual pages found by man, and

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install into a scratch prefix gives exactly the expected tree, where
 # Debian puts games, with its launcher link and its icons, and with files
 # readable by all (the program runnable by all) even under a closed umask.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card faces written in the bitmap layouts a player's own file may come in,
 // and in the broken shapes a damaged file takes. Plain bytes, written by hand,
 // so that no image library's writer decides what the reader gets.

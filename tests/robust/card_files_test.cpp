@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card faces that are missing, broken or in another bitmap layout: the player
 // sees the error box (or the face, when it can be read) and plays on.
 #include <gtest/gtest.h>

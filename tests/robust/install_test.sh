@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game installed by its own install rules where people put things:
 # under a path with spaces and Polish letters and started through its
 # launcher from another working directory, started through a symbolic link

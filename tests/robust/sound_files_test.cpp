@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Music that is missing, broken or in another WAV layout, and no sound device
 // at all: the music plays, or the game beeps and leaves nothing open, and play
 // goes on either way. The beep itself is the sound steps' (tested with the
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "tests/sound/open_counter.h"
 #include "wait_for.h"
 #include "wav_variants.h"
 #include "window_game.h"
@@ -106,7 +108,10 @@ TEST_P(SoundFileTest, PlaysOrBeepsAndPlayGoesOn) {
   // A generous bound: what it catches is a deal that waits on the file for good.
   EXPECT_LT(std::chrono::steady_clock::now() - clicked, std::chrono::seconds(1)) << "the deal waited on the music";
   EXPECT_LT(ResidentMb() - residentBefore, 64) << "the music was read into memory";
-  EXPECT_EQ(form1.MediaPlayer1.Mode(), GetParam().AfterDeal);
+  // A file's or a device's failure may be known only after the click: the
+  // audio thread decodes and opens, and the window does not wait for it.
+  EXPECT_TRUE(WaitFor([this] { return form1.MediaPlayer1.Mode() == GetParam().AfterDeal; }))
+      << "the player never came to the state expected after the deal";
   if (GetParam().AfterDeal == TMPModes::NotReady) {
     EXPECT_TRUE(WaitFor([this] { return !form1.Timer1->isActive(); })) << "the resting table kept retrying the music";
   }
@@ -154,6 +159,66 @@ TEST_P(FightingSoundTest, LetTheMusicComeBackAfterTheDuel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Broken, FightingSoundTest, ::testing::ValuesIn(FightingCases),
+                         [](const auto& test) { return TestName(test.param.Name); });
+
+// Music that costs the most to read or to play: each is opened once for the
+// whole game, decoded or refused once and found by its name after that; a
+// music a frame long plays over and over at rest, but wakes the game no
+// more often than the resting table's ticks would; the others let it sleep.
+struct TCostlyMusicCase {
+  const char* Name;
+  std::function<std::string()> Bytes;
+  TMPModes AfterDeal;  // once the player has answered; Playing: it loops
+  friend void PrintTo(const TCostlyMusicCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+const TCostlyMusicCase CostlyMusicCases[] = {
+    // 17 MB on disk, within the music's limit; 67 MB decoded, beyond it.
+    {"IMA ADPCM too large once decoded", [] { return ImaAdpcmWavBytes(66500); }, TMPModes::NotReady},
+    {"one frame", [] { return WavBytes(TWavSamples::Signed16, 2, 44100, 1); }, TMPModes::Playing},
+    {"no frames", [] { return WavBytes(TWavSamples::Signed16, 2, 44100, 0); }, TMPModes::NotReady},
+};
+
+class CostlyMusicTest : public TWindowGameTest, public ::testing::WithParamInterface<TCostlyMusicCase> {};
+
+TEST_P(CostlyMusicTest, IsOpenedOnceAndLetsTheGameRest) {
+  WriteFile(Music(), GetParam().Bytes());
+  TOpenCounter counter(Music().string());
+  int ends = 0;
+  QObject::connect(&form1, &TForm1::SoundEnded, &form1, [&ends] { ++ends; });
+  const auto clicked = std::chrono::steady_clock::now();
+  DealHands({7, 20, 21}, {2, 15, 16});
+  // A generous bound: what it catches is a deal that waits on the file for good.
+  EXPECT_LT(std::chrono::steady_clock::now() - clicked, std::chrono::seconds(1)) << "the deal waited on the music";
+  if (GetParam().AfterDeal == TMPModes::Playing) {
+    EXPECT_TRUE(WaitFor([&ends] { return ends > 0; })) << "the music never played to its end";
+  } else {
+    EXPECT_TRUE(WaitFor([this] { return form1.MediaPlayer1.Mode() == TMPModes::NotReady; }))
+        << "the refused music stands open";
+  }
+  for (int duel = 0; duel < 2; ++duel) {
+    PlaceBoth();
+    FightDuel();
+  }
+  ASSERT_TRUE(WaitFor([this] { return form1.MediaPlayer1.FileName == Music().string(); }));
+
+  const int endsBefore = ends;
+  QElapsedTimer resting;
+  resting.start();
+  QTest::qWait(1000);
+  const int endsAtRest = ends - endsBefore;
+  if (GetParam().AfterDeal == TMPModes::Playing) {
+    EXPECT_GT(endsAtRest, 0) << "the music stopped looping";
+    EXPECT_LE(endsAtRest, resting.elapsed() / 48 + 1) << "the music woke the game faster than a resting tick";
+  } else {
+    EXPECT_EQ(endsAtRest, 0);
+    EXPECT_FALSE(form1.Timer1->isActive()) << "the resting table kept retrying the music";
+  }
+  EXPECT_EQ(counter.Opens(), 1) << "the music was read more than once";
+  EXPECT_TRUE(ErrorBoxes.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Music, CostlyMusicTest, ::testing::ValuesIn(CostlyMusicCases),
                          [](const auto& test) { return TestName(test.param.Name); });
 
 }  // namespace

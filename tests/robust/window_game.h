@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window, offscreen, with the game's own card faces and sounds
 // copied beside this test before every case: a case breaks one of them, then
 // plays a duel through real clicks. Every message box is recorded and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal message boxes in widget tests: a test that expects one answers it
 // through Answer; any other box is a failure, and is closed so the test
 // cannot hang in its event loop.

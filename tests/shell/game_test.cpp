@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole duels through the real main window: real clicks on the widgets, real
 // card files, real message boxes answered as a player would.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole game by keyboard: the Tab ring, Space and Enter acting as the
 // click of each control, the table's lock against keys, and the gold focus
 // mark drawn around the art instead of over it.

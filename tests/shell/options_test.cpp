@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options menu and its keys on the real main window: built at its first
 // opening, by a right-click or Shift+F10 (the Menu key is a real key's job:
 // the end-to-end run presses it); Polish items showing

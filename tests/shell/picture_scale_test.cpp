@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The doubled pictures: found by name, used only on a doubled screen, and
 // never in the way of the picture they sharpen.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a transparent picture leaves out: white in a two-colour bitmap, the
 // colour of the bottom-left pixel in any other.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Widget tests wait for what timers and the window system do in their own time.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random play for a budget of ticks or seconds: clicks on the deck and the
 // banner whenever the table takes them, deals at any moment (also during
 // motions and wars), the dialogs answered at random, card pictures and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A media player without sound or time, for testing what the game does with
 // one. It keeps the same rules as the real player: one open sound, Open
 // closes the previous one even when it fails, the same errors. Time passes
@@ -31,6 +32,10 @@ public:
     if (!playing && OnEnd) OnEnd();
   }
   void PlayToEnd() { Advance(length); }
+  // What a player that learns of a failure after Open has returned does (a
+  // sound server that hangs, a file still being decoded): the sound it
+  // opened is closed, as a failed Open leaves it.
+  void FailLate() { Close(); }
 
   // The file of the open sound; empty when none is open.
   const std::string& OpenName() const { return openName; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules every media player keeps, checked on the real one (SDL's dummy
 // driver, which plays in real time) and on the fake that the game's other
 // tests rely on.
@@ -19,7 +20,13 @@ namespace {
 using namespace std::chrono_literals;
 
 struct TSdlRig {
-  TSdlRig() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+  // Open waits for the audio thread's answer: these are the rules as they
+  // stand once the player has answered (sound_feed_test has the answers that
+  // come later).
+  TSdlRig() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    player.AnswerWithin = 10s;
+  }
   std::string Sound(const std::string& name, int ms) {
     WriteWav(dir.File(name), Tone(ms));
     return dir.File(name);
@@ -139,7 +146,8 @@ TYPED_TEST(MediaPlayerContract, TellsTheEndOfEachSoundPlayedToItOnceAndNothingEl
   std::atomic<int> ends = 0;
   TMediaPlayer& player = this->rig.player;
   player.OnEnd = [&] { ++ends; };
-  this->OpenSound(300);
+  // Longer than a sound whose end is told late (0.4 s), as every sound the game ships is.
+  this->OpenSound(600);
   player.Play();
   this->rig.PlayToEnd();
   EXPECT_EQ(ends, 1) << "by the time the player stands stopped at its end";
@@ -148,7 +156,7 @@ TYPED_TEST(MediaPlayerContract, TellsTheEndOfEachSoundPlayedToItOnceAndNothingEl
 
   // Cut short by Stop, SetPosition or Open: no end to tell.
   const std::function<void()> cuts[] = {[&] { player.Stop(); }, [&] { player.SetPosition(50); },
-                                        [&] { this->OpenSound(300, "next.wav"); }};
+                                        [&] { this->OpenSound(600, "next.wav"); }};
   for (const auto& cut : cuts) {
     player.SetPosition(0);
     player.Play();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds, in a recording of what the player handed to the device, the frame of
 // the sound at which the last play resumed. The sound is a ramp whose every
 // sample is its own frame number plus RampBase, so no sample of it is silent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL is opened at the first sound: a missing or wrong library is a device
 // error like any other, which the game answers with a beep.
 #include <gtest/gtest.h>

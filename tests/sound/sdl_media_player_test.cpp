@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only the real player can show: what reaches the device, and how it
 // copes with no device. SDL's disk driver plays in real time like the dummy
-// one but writes what it is handed to a file.
+// one but writes what it is handed to a file. Each player here waits for the
+// audio thread's answer at Open, so that what Open did is known when it returns.
 #include "sound/sdl_media_player.h"
 #include "tests/sound/resume_probe.h"
 #include "tests/sound/wav_files.h"
@@ -42,6 +44,7 @@ TEST(SdlMediaPlayer, ResumedPlayIsHeardFromTheStoredPositionWithoutClicks) {
   std::int32_t stored = 0;
   {
     TSdlMediaPlayer player;
+    player.AnswerWithin = 10s;
     player.FileName = dir.File("ramp.wav");
     WriteWav(player.FileName, Ramp());
     player.Open();
@@ -73,6 +76,7 @@ TEST(SdlMediaPlayer, KeepsADecodedSoundWhileItsFileIsUnchanged) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   TTempDir dir;
   TSdlMediaPlayer player;
+  player.AnswerWithin = 10s;
   player.FileName = dir.File("tone.wav");
   const auto openedLengthMs = [&player] {
     player.Open();
@@ -101,6 +105,7 @@ TEST(SdlMediaPlayer, KeepsADecodedSoundWhileItsFileIsUnchanged) {
 TEST(SdlMediaPlayer, NoDeviceFailsOpenAndADeviceFoundLaterIsUsedAtTheNextOpen) {
   TTempDir dir;
   TSdlMediaPlayer player;
+  player.AnswerWithin = 10s;
   player.FileName = dir.File("tone.wav");
   WriteWav(player.FileName, Tone(200));
 
@@ -126,6 +131,7 @@ TEST(SdlMediaPlayer, OpeningTheSoundLeavesTheEndingSignalsToTheirDefault) {
   TTempDir dir;
   UseDiskDriver(dir.File("out.raw"));
   TSdlMediaPlayer player;
+  player.AnswerWithin = 10s;
   player.FileName = dir.File("tone.wav");
   WriteWav(player.FileName, Tone(200));
   player.Open();

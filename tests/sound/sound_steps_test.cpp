@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sound steps against the fake player: which file is open, where,
 // and when the player's failures turn into a beep.
 #include "sound/sound_steps.h"
@@ -132,6 +133,34 @@ TEST_F(SoundSteps, MissingFightingSoundBeepsAndTheNextTickReopensTheMusicAtItsPl
   EXPECT_EQ(player.OpenName(), Music);
   EXPECT_EQ(player.Position(), 2500);
   EXPECT_EQ(player.Mode(), TMPModes::Playing);
+  EXPECT_EQ(beeps, 1);
+}
+
+// A failure the player learns of after Open has returned closes the sound
+// then. The next banner click beeps at Stop and opens no fighting sound; the
+// music's place stays, and the next tick opens the music there again.
+TEST_F(SoundSteps, AFailureKnownAfterOpenBeepsAtTheNextDuelAndTheMusicComesBackToItsPlace) {
+  PlayingAt(Music, 4000);
+  steps.DuelSound();
+  player.PlayToEnd();
+  ASSERT_TRUE(steps.MusicStep());
+  ASSERT_EQ(player.Position(), 4000);
+  player.FailLate();
+
+  const auto opens = player.Opened.size();
+  steps.DuelSound();
+  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(player.Opened.size(), opens) << "a fighting sound opened";
+  EXPECT_EQ(steps.MusicPosition, 4000);
+
+  EXPECT_TRUE(steps.MusicStep());
+  EXPECT_EQ(player.OpenName(), Music);
+  EXPECT_EQ(player.Position(), 4000);
+  EXPECT_EQ(player.Mode(), TMPModes::Playing);
+
+  player.FailLate();
+  EXPECT_TRUE(steps.MusicStep());
+  EXPECT_EQ(player.Position(), 4000) << "the failed music started over";
   EXPECT_EQ(beeps, 1);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tiny WAV files that the sound tests write for themselves.
 #pragma once
 

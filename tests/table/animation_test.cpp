@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card animation, tick by tick.
 #include <ostream>
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Auto-play: the command a click would give, after a rest counted in ticks;
 // nothing while cards move, a box waits or the table is paused; off at the
 // last question, at a click on the deck or the banner; and whole seeded games

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A card in words, as a screen reader says it: the face a picture path names,
 // and what that face shows.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A deal starts a clean game, wherever the table stands: one deck of 52 cards
 // in play, the table at rest as at start-up, and the next duel fights only the
 // two cards whose faces lie on the table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The placement and duel commands: picture names, hand checks that stop a
 // command, failed picture loads, stacked wars and dialogs that let ticks run.
 #include <ostream>

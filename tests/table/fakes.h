@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-ins for the person at the screen and the picture loader, so that the
 // table can be driven headless, one call and one tick at a time.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pace and the pause, shot by shot: a faster pace draws only positions of
 // the normal motion, in order, and ends where it ends; a pause freezes the
 // table and the next shot goes on from the same tick.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table over a fresh game, with the fakes, a counting music step and
 // helpers to build hands that play their cards in a chosen order.
 #pragma once

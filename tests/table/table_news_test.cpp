@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told of the table, followed after every command and
 // tick as the shell follows it: each piece of news once, as the screen shows
 // it, full the first time and short after; and what the controls read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole table as the shell drives it: the game, the person at the screen,
 // the pictures, the table, auto-play and the driver of the timer's shots.
 // Auto-play's commands run as the shell runs them, right after the shot that

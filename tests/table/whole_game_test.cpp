@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game played through the table as the player would, with ticks
 // running inside every dialog, checking after each call and tick that the
 // table and the piles stay consistent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape every card picture shares: its size and its rounded corners,
 // which are cut off in the key colour so the table shows through them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "court_figure.h"
 
 #include "court_parts.h"

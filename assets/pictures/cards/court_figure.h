@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jack, queen and king as drawn head-and-shoulders figures: a young
 // squire with a sword, a queen with a rose, a king with a sceptre, dressed
 // in the suit's colours. Each is drawn once and again turned about the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts every court figure is built from: the suit's clothes, the
 // drawing helpers, the body, the face and the crown. The half figure is drawn
 // about the card's centre, upward: x from -30 to 30, y from about -50 (the

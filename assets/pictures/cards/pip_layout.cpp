@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pip_layout.h"
 
 std::vector<QPointF> PipSpots(int pips) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the pips of the number cards sit, as on ordinary playing cards.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two suits of the game's deck, drawn as shapes rather than font glyphs
 // so they look the same whatever fonts are installed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The banner laid over the table during a duel (two equal cards met).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The craters pitting the planet's ground, in ground coordinates: x across
 // the view, z away from the eye, both in eye heights.
 #pragma once

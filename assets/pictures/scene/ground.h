@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The planet's cratered ground, from the horizon down to the picture's foot.
 #pragma once
 

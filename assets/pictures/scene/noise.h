@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded value noise for the landscape. Hash-based rather than drawn from a
 // library generator so the pictures are the same with any standard library.
 #pragma once

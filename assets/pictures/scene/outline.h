@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's outline and caption band as drawing shapes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where things sit in the background picture: the window is exactly this
 // picture, so these are window coordinates as well.
 #pragma once

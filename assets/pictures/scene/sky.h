@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The starry sky over the planet's horizon.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any file where a card face should be either loads as a picture or is
 // refused with std::runtime_error (the game's error box); it never crashes.
 #include <unistd.h>

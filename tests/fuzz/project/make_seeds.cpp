@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seeds of the fuzz targets: the game's own outline texts and a
 // few broken ones, and small card faces in every bitmap layout.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text given to the outline parser either reads as a polygon of three or
 // more points, which written out again reads the same, or is refused with
 // std::invalid_argument; anything else (another exception, a crash) is a fault.
