@@ -147,6 +147,35 @@ inline constexpr std::string_view ComputerHasSpoken = ", komputer ";
 inline constexpr std::string_view CountsToSpoken = " do ";
 // Between a control's name and the value it shows, for flat review: "Punkty gracza: 7".
 inline constexpr std::string_view ValueSeparator = ": ";
+// What a deck holds, after its name: the hand, then the won pile:
+// "Twoja talia: 17 kart, wygrane: 9".
+inline constexpr std::string_view WonPileSpoken = ", wygrane: ";
+
+// The story of the game (the menu's "Przebieg gry", key G): its window, its
+// figures as "name: value", and the one line a screen reader reads of its
+// chart: "Pojedynek 143: Ty 31 kart, komputer 21; prowadzisz od pojedynku 120".
+inline constexpr std::string_view StoryCaption = "Przebieg gry";
+inline constexpr std::string_view StoryGameHeading = "Ta gra";
+inline constexpr std::string_view StorySittingHeading = "Od uruchomienia";
+inline constexpr std::string_view DuelsLabel = "Pojedynki";
+inline constexpr std::string_view WarsLabel = "Wojny";
+inline constexpr std::string_view DeepestWarLabel = "Najgłębsza wojna";
+inline constexpr std::string_view LongestRunsLabel = "Najdłuższa seria wygranych";
+inline constexpr std::string_view TimePlayedLabel = "Czas gry";
+inline constexpr std::string_view GamesWonLabel = "Gry wygrane";
+inline constexpr std::string_view GamesLostLabel = "Gry przegrane";
+inline constexpr std::string_view PlayerLegend = "Ty";
+inline constexpr std::string_view ComputerLegend = "komputer";
+inline constexpr std::string_view WarLegend = "wojna";
+inline constexpr std::string_view NotDealtSpoken = "Karty nie zostały jeszcze rozdane";
+inline constexpr std::string_view NewGameSpoken = "Nowa gra";
+inline constexpr std::string_view DuelNumberSpoken = "Pojedynek ";
+inline constexpr std::string_view YouSpoken = ": Ty ";
+inline constexpr std::string_view PlayerLeadsSpoken = "; prowadzisz od pojedynku ";
+inline constexpr std::string_view ComputerLeadsSpoken = "; prowadzi komputer od pojedynku ";
+inline constexpr std::string_view LevelSpoken = "; remis";
+inline constexpr std::string_view PlayerWonGameSpoken = "; wygrałeś tę grę";
+inline constexpr std::string_view ComputerWonGameSpoken = "; komputer wygrał tę grę";
 
 // Said on the terminal when there is no screen to open the window on.
 inline constexpr std::string_view NoDisplayText =

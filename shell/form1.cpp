@@ -4,9 +4,11 @@
 #include <QCloseEvent>
 #include <QApplication>
 #include <QImage>
+#include <chrono>
 
 #include "shell/access/accessible_names.h"
 #include "shell/access/accessible_widgets.h"
+#include "shell/access/deck_counts.h"
 #include "base/bsutils.h"
 #include "shell/help/form2.h"
 #include "shell/access/keyboard.h"
@@ -14,6 +16,7 @@
 #include "model/clock.h"
 #include "model/texts.h"
 #include "shell/pictures/stored_pictures.h"
+#include "shell/story/story_window.h"
 #include "position.h"
 #include "base/region.h"
 #include "texts_qt.h"
@@ -30,6 +33,12 @@ TPictureBox* CardPicture(QWidget* panel, TTablePoint place, const QImage& back, 
   picture->SetReadyPicture(back);
   picture->setVisible(visible);
   return picture;
+}
+
+// The clock the story of the game is timed by.
+std::uint64_t SteadyMs() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
 void Show(TPictureBox* image, const TPicture& state) {
@@ -75,6 +84,7 @@ TForm1::TForm1()
   CardPictures.Attach(Image1, Image4);
   NameForScreenReaders(*this);
   PlayByKeyboard(*this);
+  DeckCounts = std::make_unique<TDeckCounts>(*this, [this](const std::string& words) { ScreenReader.Tell(words); });
   // Last: its filter sees a press on the locked table before the drag takes it.
   new TOptionsMenu(*this);
   BindEvents();
@@ -203,6 +213,7 @@ void TForm1::ShowTable() {
   Panel1->setAttribute(Qt::WA_TransparentForMouseEvents, !view.Panel1Enabled);
   Panel2->SetCaption(QString::fromStdString(view.Panel2Caption));
   ScreenReader.Follow(Table, Game);
+  if (Story.Follow(Table, Game, SteadyMs(), Driver.Paused) && StoryWindow) StoryWindow->Refresh();
   if (!Driver.Ticking()) {
     Timer1->stop();
     return;
@@ -301,6 +312,12 @@ void TForm1::PauseClick() {
 void TForm1::MusicClick() { Sound.SetMusic(!Sound.Music()); }
 
 void TForm1::EffectsClick() { Sound.SetEffects(!Sound.Effects()); }
+
+// The story window is built when it is first asked for.
+void TForm1::StoryClick() {
+  if (!StoryWindow) StoryWindow = new TStoryWindow(Story, SteadyMs, this);
+  StoryWindow->Open();
+}
 
 // The whole program leaves the screen, the help window with it.
 void TForm1::Image10Click() {

@@ -18,6 +18,7 @@
 #include "sound/sdl_media_player.h"
 #include "sound/sound_steps.h"
 #include "table/driver.h"
+#include "table/story/story.h"
 #include "table/table.h"
 
 class TForm1 : public QWidget {
@@ -72,6 +73,7 @@ class TForm1 : public QWidget {
   TSdlMediaPlayer MediaPlayer1;  // the one media player, music and fighting sounds
   TSoundSteps Sound;            // the music start, duel sound, music step and stop, and the sound switches
   TAutoPlay AutoPlay;           // "Graj sam": the game plays itself
+  TStory Story;                 // the duels and figures of the game and the sitting
 
   // The handlers, named after their control and event as the rules name them.
   void Button1Click();                  // the deal: a clean game, and the music
@@ -91,6 +93,7 @@ class TForm1 : public QWidget {
   void PauseClick();                    // "Pauza" on or off
   void MusicClick();                    // "Muzyka" on or off
   void EffectsClick();                  // "Odgłosy walki" on or off
+  void StoryClick();                    // "Przebieg gry" shown
   TPace Pace() const { return Driver.Pace; }
   bool Paused() const { return Driver.Paused; }
 
@@ -132,4 +135,6 @@ class TForm1 : public QWidget {
   bool Sleeping = false;  // the timer stopped only because the table rests
   TScreenReader ScreenReader{*this};  // tells a screen reader the table as it changes
   std::unique_ptr<class TForm2> OwnHelpWindow;  // the one built here, if any
+  class TStoryWindow* StoryWindow = nullptr;     // built at the first "Przebieg gry"
+  std::unique_ptr<class TDeckCounts> DeckCounts;  // each deck's tooltip
 };

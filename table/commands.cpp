@@ -15,10 +15,15 @@ TTable::TTable(TGame& game, TPerson& person, TCardPictures& pictures,
     : Game(game), Person(person), Pictures(pictures), AppDir(std::move(appDir)) {}
 
 bool TTable::CheckHands() {
+  // A side with no card left has lost: counted before its check asks
+  // whether to play on, as the answer may deal at once.
+  const auto lost = [](const TTalia& hand, const TTalia& won) { return hand.empty() && won.empty(); };
+  if (lost(Game.PlayerHand, Game.PlayerWon)) ++PlayerLosses;
+  CheckPlayerHand(Game, Person);
   // A hand still empty after its check means the player chose to quit:
   // nothing more may be read from it.
-  CheckPlayerHand(Game, Person);
   if (Game.PlayerHand.empty()) return false;
+  if (lost(Game.ComputerHand, Game.ComputerWon)) ++ComputerLosses;
   CheckComputerHand(Game, Person);
   return !Game.ComputerHand.empty();
 }
@@ -87,6 +92,8 @@ void TTable::Button2Click() {
   View.Panel1Enabled = false;
   PlayTopCards(Game, Game.PlayerHand.front(), Game.ComputerHand.front());
   const TSide winner = CompareTop(Game.PlayerTable.back(), Game.ComputerTable.back());
+  ++DuelsFought;
+  LastDuel = winner;
   if (winner == TSide::Tie) {
     if (!StartWar()) return;
     View.Panel2Caption = WarText;

@@ -50,3 +50,7 @@ std::string OutcomeWords(TSide winner, bool endsWar, TCounts counts, bool full) 
   return std::string(who) + ", " + std::to_string(counts.Player) + std::string(CountsToSpoken) +
          std::to_string(counts.Computer) + ".";
 }
+
+std::string DeckWords(const TTalia& hand, const TTalia& won) {
+  return CardCount(hand.size()) + std::string(WonPileSpoken) + std::to_string(won.size());
+}

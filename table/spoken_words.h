@@ -30,3 +30,6 @@ std::string OutcomeWords(TSide winner, bool endsWar, TCounts counts, bool full);
 
 // "Masz 26 kart, komputer 26."
 std::string CountsWords(TCounts counts);
+
+// What a deck holds: "17 kart, wygrane: 9", the hand, then the won pile.
+std::string DeckWords(const TTalia& hand, const TTalia& won);

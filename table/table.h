@@ -94,6 +94,13 @@ class TTable {
   bool Resting() const;
   // How many deals have been made since start-up.
   std::uint64_t Deals() const { return DealsMade; }
+  // How many duels have been fought since start-up, and how the last one
+  // came out; a war counts the duel that tied and each one after it.
+  std::uint64_t Duels() const { return DuelsFought; }
+  TSide LastOutcome() const { return LastDuel; }
+  // How many games a side has lost since start-up: its hand check found
+  // neither a hand nor a won pile, and asks whether to play on.
+  std::uint64_t Losses(TSide side) const { return side == TSide::Player ? PlayerLosses : ComputerLosses; }
 
   TPhase Phase = phIdle;
   std::uint8_t Step = 0;
@@ -118,4 +125,8 @@ class TTable {
   TCardPictures& Pictures;
   std::function<std::string()> AppDir;
   std::uint64_t DealsMade = 0;
+  std::uint64_t DuelsFought = 0;
+  TSide LastDuel = TSide::Tie;
+  std::uint64_t PlayerLosses = 0;
+  std::uint64_t ComputerLosses = 0;
 };

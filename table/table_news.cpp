@@ -2,7 +2,6 @@
 #include "table_news.h"
 
 #include "card_picture.h"
-#include "model/plural.h"
 #include "model/texts.h"
 #include "spoken_words.h"
 
@@ -27,6 +26,11 @@ std::string Named(const TAccessibleText& control, const std::string& value) {
 }
 
 }  // namespace
+
+std::string DeckReading(const TGame& game, TSide side) {
+  if (side == TSide::Player) return Named(PlayerDeckAccessible, DeckWords(game.PlayerHand, game.PlayerWon));
+  return Named(ComputerDeckAccessible, DeckWords(game.ComputerHand, game.ComputerWon));
+}
 
 TNews TTableNews::Follow(const TTable& table, const TGame& game) {
   TNews news;
@@ -79,7 +83,7 @@ TTableReading TTableNews::Read(const TTable& table, const TGame& game) const {
       deck,
       Named(PlayerCardAccessible, player ? CardSpokenName(player) : ""),
       Named(ComputerCardAccessible, computer ? CardSpokenName(computer) : ""),
-      Named(ComputerDeckAccessible, CardCount(counts.Computer)),
+      DeckReading(game, TSide::Computer),
       Named(OutcomeAccessible, LastOutcome),
       Named(PlayerScoreAccessible, std::to_string(game.PlayerScore)),
       Named(ComputerScoreAccessible, std::to_string(game.ComputerScore)),

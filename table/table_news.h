@@ -15,12 +15,15 @@ struct TTableReading {
   std::string PlayerDeck;     // "Masz 26 kart, komputer 26."; the last outcome as told, until the next placement
   std::string PlayerCard;     // "Twoja karta: as pik" while it is out; the bare name at the deck
   std::string ComputerCard;   // "Karta komputera: dwójka kier"
-  std::string ComputerDeck;   // "Talia komputera: 26 kart"
+  std::string ComputerDeck;   // "Talia komputera: 17 kart, wygrane: 9": the hand, then the won pile
   std::string Outcome;        // "Wynik pojedynku: Wygrywasz. Masz 27 kart, komputer 25." until the next placement
   std::string PlayerScore;    // "Punkty gracza: 0"
   std::string ComputerScore;  // "Punkty komputera: 0"
   bool operator==(const TTableReading&) const = default;
 };
+
+// What a deck holds, with its name: "Twoja talia: 17 kart, wygrane: 9".
+std::string DeckReading(const TGame& game, TSide side);
 
 // The news since the last look, in words; empty where there is none.
 struct TNews {

@@ -9,7 +9,10 @@
 //          freezes the clock there)
 //        bench_autoplay --game HH:MM:SS                how the deal of that
 //          whole second goes
+//        bench_autoplay --story [duels]                the story of a game of
+//          that many duels (2,000 unless told): its memory and its cost
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,6 +20,8 @@
 
 #include "model/deal.h"
 #include "table/driver.h"
+#include "table/story/story.h"
+#include "table/story/story_words.h"
 
 namespace {
 
@@ -47,7 +52,21 @@ struct TGameResult {
   bool PlayerLost = false;
 };
 
-TGameResult Play(std::uint32_t clock, TPace pace, int mostDuels) {
+// The story followed as the shell follows it, after every shot and command,
+// each look timed.
+struct TStoryWatch {
+  TStory Story;
+  long Looks = 0;
+  std::chrono::nanoseconds Spent{0};
+  void Look(const TTable& table, const TGame& game, long shots) {
+    const auto start = std::chrono::steady_clock::now();
+    Story.Follow(table, game, static_cast<std::uint64_t>(shots * ShotMs), false);
+    Spent += std::chrono::steady_clock::now() - start;
+    ++Looks;
+  }
+};
+
+TGameResult Play(std::uint32_t clock, TPace pace, int mostDuels, TStoryWatch* story = nullptr) {
   TGame game;
   TWatcher person;
   TNoPictures pictures;
@@ -61,13 +80,16 @@ TGameResult Play(std::uint32_t clock, TPace pace, int mostDuels) {
   TGameResult result;
   while (!person.Ended && result.Duels < mostDuels) {
     ++result.Shots;
-    if (!driver.Shot()) continue;
+    const bool due = driver.Shot();
+    if (story) story->Look(table, game, result.Shots);
+    if (!due) continue;
     switch (driver.TakeCommand()) {
       case TAutoCommand::Deal: person.ClickDealButton(); break;
       case TAutoCommand::PlaceCard: table.Image1DblClick(TImage::Image2); break;
       case TAutoCommand::Duel: ++result.Duels; table.Button2Click(); break;
       case TAutoCommand::None: break;
     }
+    if (story) story->Look(table, game, result.Shots);
   }
   result.Ended = person.Ended;
   result.Notices = person.Notices;
@@ -112,9 +134,36 @@ int Game(const char* time) {
   return 0;
 }
 
+// The deal of 12:00:00 goes round for ever: a game as long as asked for.
+int Story(int duels) {
+  TStoryWatch watch;
+  const TGameResult game = Play(12 * 3600 * 1000u, TPace::VeryFast, duels, &watch);
+  const TStory& story = watch.Story;
+  const std::size_t history = story.Duels().capacity() * sizeof(TDuelRecord);
+  std::printf("the story of a game of %d duels (%zu recorded, %llu wars, the deepest %llu)\n", game.Duels,
+              story.Duels().size(), static_cast<unsigned long long>(story.Figures().Wars),
+              static_cast<unsigned long long>(story.Figures().DeepestWar));
+  std::printf("  memory: %zu bytes a duel, %zu bytes of history held (%.1f KiB), %zu bytes of the rest\n",
+              sizeof(TDuelRecord), history, history / 1024.0, sizeof(TStory));
+  std::printf("  following: %ld looks, %.0f ns a look on average\n", watch.Looks,
+              static_cast<double>(watch.Spent.count()) / static_cast<double>(watch.Looks));
+  // What the window does once per duel while shown: the words of the
+  // summary and the figures (the chart's drawing is the shell's).
+  const auto start = std::chrono::steady_clock::now();
+  std::size_t length = 0;
+  constexpr int Rounds = 1000;
+  for (int i = 0; i < Rounds; ++i)
+    length += SummaryWords(story).size() + FiguresWords(GameFigures(story, 0)).size();
+  const double words = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  std::printf("  the summary and figures in words: %.1f us each time (%zu characters)\n", words / Rounds,
+              length / Rounds);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "--story") return Story(argc > 2 ? std::atoi(argv[2]) : 2000);
   if (argc == 3 && std::string(argv[1]) == "--game") return Game(argv[2]);
   if (argc >= 4 && std::string(argv[1]) == "--find")
     return Find(std::atoi(argv[2]), std::atoi(argv[3]), argc > 4 ? std::atoi(argv[4]) : 0);

@@ -7,6 +7,7 @@
 #include "shell/controls/controls.h"
 #include "keyboard.h"
 #include "shell/controls/picture.h"
+#include "shell/story/story_chart.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (auto* announcer = qobject_cast<TAnnouncer*>(object)) return new QAccessibleWidget(announcer, QAccessible::StatusBar);
   if (auto* shown = qobject_cast<TAnnouncement*>(object)) return new QAccessibleWidget(shown, QAccessible::Notification);
   if (auto* picture = qobject_cast<TPictureBox*>(object)) return new TPressableAccessible(picture, QAccessible::Graphic);
+  if (auto* chart = qobject_cast<TStoryChart*>(object)) return new QAccessibleWidget(chart, QAccessible::Chart);
   if (auto* text = qobject_cast<TStaticText*>(object))
     return new TShownTextAccessible(text, [text] { return text->Text(); });
   if (auto* panel = dynamic_cast<TPanel*>(object))

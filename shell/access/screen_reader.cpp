@@ -71,7 +71,11 @@ void TScreenReader::Follow(const TTable& table, const TGame& game) {
   }
   std::string said = news.Play;
   if (!toldByTheDeck && !news.Outcome.empty()) said += (said.empty() ? "" : " ") + news.Outcome;
-  if (said.empty()) return;
+  Tell(said);
+}
+
+void TScreenReader::Tell(const std::string& words) {
+  if (words.empty() || !QAccessible::isActive()) return;
   if (!Announcer) Announcer = new TAnnouncer(&Form);
-  Announcer->Say(said);
+  Announcer->Say(words);
 }

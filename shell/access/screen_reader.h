@@ -21,6 +21,8 @@ class TScreenReader {
   ~TScreenReader();
   // After every command and tick, once the screen shows what they did.
   void Follow(const TTable& table, const TGame& game);
+  // Tells a listening screen reader these words, as news.
+  void Tell(const std::string& words);
 
  private:
   void Reached(QWidget* control);

@@ -34,6 +34,7 @@ const TOptionItem Items[] = {
      [](const TForm1& form) { return form.Sound.Music(); }},
     {EffectsCaption, Qt::Key_S, [](TForm1& form) { form.EffectsClick(); },
      [](const TForm1& form) { return form.Sound.Effects(); }},
+    {StoryCaption, Qt::Key_G, [](TForm1& form) { form.StoryClick(); }},
 };
 
 // The pace's submenu: the three paces to choose from, then a key each way.

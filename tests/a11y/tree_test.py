@@ -183,8 +183,13 @@ def main():
     wait(3, "Tab from the deck did not come back to Rozdaj", lambda: focused(deal))
     key("Return")
     wait(5, "Return on Rozdaj did not describe a full hand", lambda: deck.description.startswith("Masz 26 kart"))
+    mark = len(events)
     key("shift+Tab")
     wait(3, "the deck took no focus", lambda: focused(deck))
+    # Reached by the keys, the deck tells what it holds, as its tooltip shows.
+    holds = "Twoja talia: 26 kart, wygrane: 0"
+    wait(5, "the deck reached by Shift+Tab did not tell %r" % holds, lambda: holds in said_since(mark, "announce", ""))
+    ok('Shift+Tab onto the deck tells "%s"' % holds)
     mark = len(events)
     key("space")
     wait(10, "the banner did not come after Space on the deck", lambda: showing(banner))

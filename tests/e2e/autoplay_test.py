@@ -9,7 +9,8 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from bus import fail, key, ok, pump, wait
 
 PLAYER_LOST = "Niestety tutaj tez nic nie ma... przegrywasz wojne. Grasz dalej ?"
 COMPUTER_LOST = "Niestety tutaj tez nic nie ma. Komputer przegrywa. Gramy dalej?"
@@ -21,37 +22,6 @@ GAME_SECONDS = 300
 
 focused = []  # menu items that took the focus, newest last
 menus_shown = []  # popup menus that came on the screen, newest last
-
-
-def fail(why):
-    print("FAIL: " + why, file=sys.stderr)
-    sys.exit(1)
-
-
-def ok(what):
-    print("ok: " + what, flush=True)
-
-
-def pump(seconds, done):
-    """Runs the bus's events until done() gives something true, for up to SECONDS."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while True:
-        while context.pending():
-            context.iteration(False)
-        result = done()
-        if result or time.monotonic() > end:
-            return result
-        time.sleep(0.05)
-
-
-def wait(seconds, what, done):
-    """As pump, but fails after SECONDS."""
-    return pump(seconds, done) or fail(what + " (waited %d s)" % seconds)
-
-
-def key(*names):
-    subprocess.run(["xdotool", "key", *names], check=True)
 
 
 def on_focus(event):
@@ -129,7 +99,7 @@ def main():
     if (menu.name, menu.getRoleName()) != ("Opcje gry", "popup menu"):
         fail("the menu reads as %r, %s" % (menu.name, menu.getRoleName()))
     expected = [("Graj sam", "A", False), ("Tempo", "", False), ("Pauza", "P", False), ("Muzyka", "M", True),
-                ("Odgłosy walki", "S", True)]
+                ("Odgłosy walki", "S", True), ("Przebieg gry", "G", False)]
     if items(menu) != expected:
         fail("the menu's items read %s, not %s" % (items(menu), expected))
     ok("the Menu key opens the popup menu \"Opcje gry\": %s" % items(menu))

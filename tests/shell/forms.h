@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QTest>
 
 #include "form1.h"
 #include "shell/help/form2.h"
@@ -21,4 +22,18 @@ class TFormsTest : public ::testing::Test {
   void SetUp() override { form1.Form2 = &form2; }
   TForm1 form1;
   TForm2 form2;
+};
+
+// The main window shown and active, the focus on "Rozdaj" as at start-up,
+// the table ticking as fast as the events come.
+class TShownFormsTest : public TFormsTest {
+ protected:
+  void SetUp() override {
+    TFormsTest::SetUp();
+    form1.TickInterval = 1;
+    form1.show();
+    form1.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
+    form1.Button1->setFocus();
+  }
 };

@@ -14,17 +14,8 @@
 
 namespace {
 
-class KeyboardTest : public TFormsTest {
+class KeyboardTest : public TShownFormsTest {
  protected:
-  void SetUp() override {
-    TFormsTest::SetUp();
-    form1.TickInterval = 1;
-    form1.show();
-    form1.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
-    form1.Button1->setFocus();
-  }
-
   // A key as the player presses it: to whatever has the focus.
   static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focused = QApplication::focusWidget();

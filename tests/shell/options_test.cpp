@@ -21,17 +21,8 @@
 
 namespace {
 
-class OptionsTest : public TFormsTest {
+class OptionsTest : public TShownFormsTest {
  protected:
-  void SetUp() override {
-    TFormsTest::SetUp();
-    form1.TickInterval = 1;
-    form1.show();
-    form1.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
-    form1.Button1->setFocus();
-  }
-
   QMenu* Menu() const { return form1.findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly); }
   static QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
 
@@ -94,7 +85,7 @@ TEST_F(OptionsTest, TheMenuIsBuiltAtItsFirstOpeningAndOpensByARightClickAndShift
 TEST_F(OptionsTest, ItemsShowTheirKeysAndTheStateOfEachOptionAsTheKeysLeftIt) {
   ASSERT_TRUE(OpenedByShiftF10());
   EXPECT_EQ(Items(Menu()), (QStringList{"Graj sam A [ ]", "Tempo >", "Pauza P [ ]", "Muzyka M [x]",
-                                        "Odgłosy walki S [x]"}));
+                                        "Odgłosy walki S [x]", "Przebieg gry G"}));
   EXPECT_EQ(Items(PaceMenu(Menu())), (QStringList{"Zwykłe [x]", "Szybkie [ ]", "Bardzo szybkie [ ]", "-",
                                                   "Szybciej +", "Wolniej - (off)"}));
   CloseMenus();
@@ -113,7 +104,7 @@ TEST_F(OptionsTest, ItemsShowTheirKeysAndTheStateOfEachOptionAsTheKeysLeftIt) {
   QTest::mouseClick(form1.windowHandle(), Qt::RightButton, {}, {400, 200});
   ASSERT_TRUE(WaitFor([] { return OpenMenu() != nullptr; }));
   EXPECT_EQ(Items(Menu()), (QStringList{"Graj sam A [x]", "Tempo >", "Pauza P [x]", "Muzyka M [ ]",
-                                        "Odgłosy walki S [ ]"}));
+                                        "Odgłosy walki S [ ]", "Przebieg gry G"}));
   EXPECT_EQ(Items(PaceMenu(Menu())), (QStringList{"Zwykłe [ ]", "Szybkie [ ]", "Bardzo szybkie [x]", "-",
                                                   "Szybciej + (off)", "Wolniej -"}));
   CloseMenus();
@@ -165,7 +156,8 @@ TEST_F(OptionsTest, AScreenReaderFindsAMenuWithItsItemsAndTheirCheckedState) {
     const QAccessible::State state = item->state();
     items << item->text(QAccessible::Name) + (state.checkable ? (state.checked ? " [x]" : " [ ]") : "");
   }
-  EXPECT_EQ(items, (QStringList{"Graj sam [ ]", "Tempo", "Pauza [ ]", "Muzyka [ ]", "Odgłosy walki [x]"}));
+  EXPECT_EQ(items, (QStringList{"Graj sam [ ]", "Tempo", "Pauza [ ]", "Muzyka [ ]", "Odgłosy walki [x]",
+                                "Przebieg gry"}));
   CloseMenus();
 }
 

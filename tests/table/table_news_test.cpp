@@ -115,7 +115,8 @@ TEST_F(TableNews, TheControlsReadTheCardsOnTheTableTheLastOutcomeAndTheCounts) {
   Listen();
   TTableReading read = news.Read(table, game);
   EXPECT_EQ(read.PlayerCard, "Twoja karta") << "under the deck";
-  EXPECT_EQ(read.ComputerDeck, "Talia komputera: 3 karty");
+  EXPECT_EQ(read.ComputerDeck, "Talia komputera: 3 karty, wygrane: 0");
+  EXPECT_EQ(DeckReading(game, TSide::Player), "Twoja talia: 3 karty, wygrane: 0");
   EXPECT_EQ(read.PlayerScore, "Punkty gracza: 7");
   EXPECT_EQ(read.ComputerScore, "Punkty komputera: 0");
   EXPECT_EQ(read.PlayerDeck, "Masz 3 karty, komputer 3.");
@@ -126,7 +127,9 @@ TEST_F(TableNews, TheControlsReadTheCardsOnTheTableTheLastOutcomeAndTheCounts) {
   EXPECT_EQ(read.Outcome, "Wynik pojedynku: Wygrywasz. Masz 4 karty, komputer 2.");
   EXPECT_EQ(read.PlayerDeck, "Wygrywasz. Masz 4 karty, komputer 2.") << "as told";
   EXPECT_EQ(read.PlayerCard, "Twoja karta") << "flown off the table";
-  EXPECT_EQ(read.ComputerDeck, "Talia komputera: 2 karty");
+  // A deck tells its hand and its won pile apart.
+  EXPECT_EQ(read.ComputerDeck, "Talia komputera: 2 karty, wygrane: 0");
+  EXPECT_EQ(DeckReading(game, TSide::Player), "Twoja talia: 2 karty, wygrane: 2");
 
   Place();
   read = news.Read(table, game);

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "story_chart.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "model/texts.h"
+#include "shell/access/focus_mark.h"
+#include "shell/controls/controls.h"
+#include "shell/texts_qt.h"
+#include "table/story/story.h"
+
+namespace {
+
+constexpr int AllCards = 52;
+// Room for the counts on the left, the legend above and the duels below.
+constexpr int Left = 28;
+constexpr int Top = 22;
+constexpr int Right = 10;
+constexpr int Bottom = 20;
+constexpr int WarMark = 8;  // the height of a war's mark at the foot of the plot
+
+}  // namespace
+
+TStoryChart::TStoryChart(const TStory& story, QWidget* parent) : QWidget(parent), Story(story) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFont(GameFont(11));
+  // A screen reader's user reaches the chart's text by the keys.
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void TStoryChart::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Ground);
+  if (hasFocus()) {
+    painter.setPen(QPen(TFocusMark::Gold, TFocusMark::Width));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  }
+  const QRectF plot(Left + 0.5, Top + 0.5, width() - Left - Right - 1, height() - Top - Bottom - 1);
+  const std::vector<TDuelRecord>& duels = Story.Duels();
+  // At least ten duels wide, so that the first few do not fill the chart.
+  const double span = static_cast<double>(std::max<std::size_t>(duels.size(), 10));
+  const auto x = [&](std::size_t duel) { return plot.left() + plot.width() * static_cast<double>(duel) / span; };
+  const auto y = [&](int cards) { return plot.bottom() - plot.height() * cards / AllCards; };
+
+  // The rules at 0, half the deck and all of it, each counted on the left.
+  painter.setPen(QPen(RuleColour, 1));
+  for (const int cards : {0, AllCards / 2, AllCards}) {
+    const double at = std::round(y(cards) - 0.5) + 0.5;
+    painter.drawLine(QPointF(plot.left(), at), QPointF(plot.right(), at));
+    painter.setPen(ComputerColour);
+    painter.drawText(QRectF(0, at - 8, Left - 4, 16), Qt::AlignRight | Qt::AlignVCenter, QString::number(cards));
+    painter.setPen(QPen(RuleColour, 1));
+  }
+  painter.setPen(ComputerColour);
+  painter.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), Bottom - 2), Qt::AlignRight | Qt::AlignVCenter,
+                   Q(DuelsLabel) + QStringLiteral(": ") + QString::number(duels.size()));
+
+  // The legend: each line's colour with its name, then the war's mark.
+  int legend = Left;
+  const std::pair<QColor, std::string_view> keys[] = {
+      {PlayerColour, PlayerLegend}, {ComputerColour, ComputerLegend}, {WarColour, WarLegend}};
+  for (const auto& [colour, name] : keys) {
+    painter.fillRect(QRect(legend, 8, 12, 3), colour);
+    painter.setPen(ComputerColour);
+    const QString text = Q(name);
+    painter.drawText(QPoint(legend + 16, 14), text);
+    legend += 16 + fontMetrics().horizontalAdvance(text) + 16;
+  }
+
+  if (!Story.Dealt()) return;
+  // The wars: a faint band across the plot where each tie fell, marked
+  // plainly at its foot.
+  QColor band = WarColour;
+  band.setAlpha(70);
+  for (std::size_t i = 0; i < duels.size(); ++i) {
+    if (duels[i].Outcome != TSide::Tie) continue;
+    painter.fillRect(QRectF(x(i + 1) - 1, plot.top(), 2, plot.height()), band);
+    painter.fillRect(QRectF(x(i + 1) - 1.5, plot.bottom() - WarMark, 3, WarMark), WarColour);
+  }
+
+  // Each side's line from the deal through every duel.
+  QPainterPath player;
+  QPainterPath computer;
+  const TCounts start = Story.Start();
+  player.moveTo(x(0), y(static_cast<int>(start.Player)));
+  computer.moveTo(x(0), y(static_cast<int>(start.Computer)));
+  for (std::size_t i = 0; i < duels.size(); ++i) {
+    player.lineTo(x(i + 1), y(duels[i].Player));
+    computer.lineTo(x(i + 1), y(duels[i].Computer));
+  }
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(ComputerColour, 1.5));
+  painter.drawPath(computer);
+  painter.setPen(QPen(PlayerColour, 1.5));
+  painter.drawPath(player);
+}
+
+// The gold outline shows where the keys are, as on the table.
+void TStoryChart::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void TStoryChart::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
