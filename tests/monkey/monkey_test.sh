@@ -158,6 +158,10 @@ if kill -0 "$GAME" 2>/dev/null; then
     for shown in $(xdotool search --onlyvisible --name . 2>/dev/null); do
       echo "shown: $(xdotool getwindowname "$shown" 2>/dev/null)" >&2
     done
+    # Where each of the game's threads waits, for a hang that comes rarely.
+    if command -v gdb >/dev/null; then
+      gdb -p "$GAME" -batch -ex 'thread apply all bt 15' 2>/dev/null | grep -E '^(Thread|#)' >&2 || true
+    fi
     fail "the game did not close within 20 s: it hangs"
   fi
   ended
