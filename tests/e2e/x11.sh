@@ -46,11 +46,32 @@ start_window_manager() {
 # Starts the window manager, if not yet running, and the game; sets GAME (pid),
 # WIN (window id), WX, WY (its place).
 start_game() {
+  launch_game 20 "$@" || fail "the game window did not appear"
+}
+
+# Under libfaketime's frozen clock the game's window is now and then never
+# mapped (about one start in four here; never with the real clock): such a
+# start is ended and made again, up to three times.
+start_frozen_game() {
+  for _ in 1 2 3; do
+    launch_game 10 "$@" && return
+    echo "the window under the frozen clock was not mapped: starting again" >&2
+    kill "$GAME" 2>/dev/null || true
+    wait "$GAME" 2>/dev/null || true
+  done
+  fail "the game window did not appear"
+}
+
+# launch_game SECONDS COMMAND...: start_game's work; fails when no window
+# shows within SECONDS.
+launch_game() {
+  local seconds=$1
+  shift
   start_window_manager
   "$@" &
   GAME=$!
-  WIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trebolanda$' | head -1)
-  [ -n "$WIN" ] || fail "the game window did not appear"
+  WIN=$(timeout "$seconds" xdotool search --sync --onlyvisible --name '^Trebolanda$' | head -1)
+  [ -n "$WIN" ] || return 1
   wait_until 20 "the game window was not drawn" drawn_in_place
 }
 
