@@ -10,14 +10,7 @@ here=$(dirname "$0")
 . "$here/x11.sh"
 wojna=$1
 
-# The accessibility bus's socket in a folder of this test's own: in the
-# shared one (~/.cache/at-spi) a bus left by the test before could answer.
-scratch runtime
-export XDG_RUNTIME_DIR=$runtime
-dbus-update-activation-environment XDG_RUNTIME_DIR >/dev/null 2>&1
-wait_until 10 "no accessibility bus came" dbus-send --session --print-reply --dest=org.a11y.Bus \
-  /org/a11y/bus org.a11y.Bus.GetAddress
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 start_frozen_game env TZ=UTC FAKETIME="2024-01-01 00:58:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
   LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 "$wojna"
 game_takes_keys

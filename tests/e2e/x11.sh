@@ -43,6 +43,18 @@ start_window_manager() {
   done
 }
 
+# Brings up the accessibility bus of the test's own session, its socket in a
+# folder of the test's own (in the shared ~/.cache/at-spi a bus left by the
+# test before could answer), and has Qt's bridge always on.
+start_accessibility_bus() {
+  scratch runtime
+  export XDG_RUNTIME_DIR=$runtime
+  dbus-update-activation-environment XDG_RUNTIME_DIR >/dev/null 2>&1
+  wait_until 10 "no accessibility bus came" dbus-send --session --print-reply --dest=org.a11y.Bus \
+    /org/a11y/bus org.a11y.Bus.GetAddress
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
 # Starts the window manager, if not yet running, and the game; sets GAME (pid),
 # WIN (window id), WX, WY (its place).
 start_game() {
