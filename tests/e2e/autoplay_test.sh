@@ -19,7 +19,7 @@ loser=player
 
 start_accessibility_bus
 # The wall clock only is frozen: the timers run on the monotonic clock.
-start_frozen_game env TZ=UTC FAKETIME="$frozen" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+start_game env TZ=UTC FAKETIME="$frozen" FAKETIME_DONT_FAKE_MONOTONIC=1 \
   LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 "$wojna"
 game_takes_keys
 /usr/bin/python3 "$here/autoplay_test.py" "$loser"

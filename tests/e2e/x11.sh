@@ -36,11 +36,29 @@ start_window_manager() {
   [ "${WINDOW_MANAGER:-openbox}" = none ] && return
   openbox --replace >/dev/null 2>&1 &
   WM=$!
-  # The game must map its window under a running window manager.
+  # The game must map its window under a running window manager. Openbox
+  # names itself before its start-up is over, and a map request that comes in
+  # the rest of it can lie unread until some later event wakes it: the window
+  # is never shown. A change it has answered shows it past its start-up; it is
+  # asked again until it answers, as each request wakes it. One more desktop
+  # and back: a switch of desktops would show a name over the screen.
+  local desktops
+  desktops_known() {
+    desktops=$(xprop -root _NET_NUMBER_OF_DESKTOPS 2>/dev/null | sed -n 's/.* = //p')
+    [ -n "$desktops" ]
+  }
+  wait_until 10 "the window manager did not start" desktops_known
+  has_desktops $((desktops + 1)) && has_desktops "$desktops" || fail "the window manager did not answer"
+}
+
+# has_desktops N: asks the window manager for N desktops; whether it has them.
+has_desktops() {
   for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    xdotool set_num_desktops "$1" 2>/dev/null
+    [ "$(xprop -root _NET_NUMBER_OF_DESKTOPS 2>/dev/null)" = "_NET_NUMBER_OF_DESKTOPS(CARDINAL) = $1" ] && return
     sleep 0.1
   done
+  return 1
 }
 
 # Brings up the accessibility bus of the test's own session, its socket in a
@@ -58,32 +76,11 @@ start_accessibility_bus() {
 # Starts the window manager, if not yet running, and the game; sets GAME (pid),
 # WIN (window id), WX, WY (its place).
 start_game() {
-  launch_game 20 "$@" || fail "the game window did not appear"
-}
-
-# Under libfaketime's frozen clock the game's window is now and then never
-# mapped (about one start in four here; never with the real clock): such a
-# start is ended and made again, up to three times.
-start_frozen_game() {
-  for _ in 1 2 3; do
-    launch_game 10 "$@" && return
-    echo "the window under the frozen clock was not mapped: starting again" >&2
-    kill "$GAME" 2>/dev/null || true
-    wait "$GAME" 2>/dev/null || true
-  done
-  fail "the game window did not appear"
-}
-
-# launch_game SECONDS COMMAND...: start_game's work; fails when no window
-# shows within SECONDS.
-launch_game() {
-  local seconds=$1
-  shift
   start_window_manager
   "$@" &
   GAME=$!
-  WIN=$(timeout "$seconds" xdotool search --sync --onlyvisible --name '^Trebolanda$' | head -1)
-  [ -n "$WIN" ] || return 1
+  WIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trebolanda$' | head -1)
+  [ -n "$WIN" ] || fail "the game window did not appear"
   wait_until 20 "the game window was not drawn" drawn_in_place
 }
 
