@@ -12,7 +12,7 @@ wojna=$1
 PICTURES=$2
 . "$here/table_view.sh"
 scratch xserver
-Xvnc -displayfd 3 -geometry 1024x768 -depth 24 -SecurityTypes None -rfbport -1 -nolisten tcp \
+Xvnc -displayfd 3 -geometry 1024x768 -depth 24 -SecurityTypes None -rfbport -1 -nolisten tcp -noreset \
   3>"$xserver/display" >"$xserver/log" 2>&1 &
 HELPERS+=($!)
 wait_until 10 "the X server did not start: $(tail -3 "$xserver/log")" test -s "$xserver/display"
