@@ -16,7 +16,7 @@ if [ -z "${DISPLAY:-}" ]; then
   echo
   "$build/bench/autoplay/bench_autoplay" --story 2000
   echo
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$seconds"
+  exec "$here/../../tests/x_server.sh" "-screen 0 1024x768x24" "$0" "$build" "$seconds"
 fi
 export SDL_AUDIODRIVER=dummy
 . "$here/../cpu/measure.sh"

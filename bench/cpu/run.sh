@@ -7,7 +7,7 @@
 set -euo pipefail
 build=$(realpath "${1:-build}")
 seconds=${2:-10}
-if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$seconds"; fi
+if [ -z "${DISPLAY:-}" ]; then exec "$(dirname "$0")/../../tests/x_server.sh" "-screen 0 1024x768x24" "$0" "$build" "$seconds"; fi
 export SDL_AUDIODRIVER=dummy
 
 "$build/wojna" 2>/dev/null &

@@ -25,7 +25,7 @@ if [ "${STALL_CASE:-}" = "" ]; then
   printf '%-40s %-22s %9s %7s  %s\n' "case" "game" "worst ms" "median" "other figures"
   for name in healthy server-before-deal server-during-music bus-stopped adpcm-62mb one-frame no-frames; do
     for game in "${games[@]}"; do
-      STALL_CASE=$name xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$build" "$(realpath "$game")" 2>"$build/stall.log" ||
+      STALL_CASE=$name "$tests/x_server.sh" "-screen 0 1024x768x24 -noreset" "$0" "$build" "$(realpath "$game")" 2>"$build/stall.log" ||
         { echo "$name: the case failed with $game:"; grep -v XDG_RUNTIME_DIR "$build/stall.log" | tail -5; }
     done
   done

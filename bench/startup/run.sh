@@ -13,7 +13,7 @@ build=$(realpath "${1:-build}")
 scale=${2:-1}
 rounds=${3:-9}
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 $((1024 * scale))x$((768 * scale))x24" "$0" "$build" "$scale" "$rounds"
+  exec "$(dirname "$0")/../../tests/x_server.sh" "-screen 0 $((1024 * scale))x$((768 * scale))x24" "$0" "$build" "$scale" "$rounds"
 fi
 export SDL_AUDIODRIVER=dummy QT_SCALE_FACTOR=$scale
 frame=$build/bench/startup/bench_first_frame

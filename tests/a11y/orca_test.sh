@@ -3,7 +3,7 @@
 # The game heard through a real screen reader: Orca with speech-dispatcher
 # and espeak-ng speaking into a null sink of a PulseAudio server of the
 # test's own, all in this session bus and X server (run inside
-# dbus-run-session and xvfb-run). What Orca said is the "SPEECH OUTPUT:"
+# dbus-run-session and tests/x_server.sh). What Orca said is the "SPEECH OUTPUT:"
 # lines of its debug log. Exits 77 (skipped) where Orca cannot start.
 set -eu
 here=$(dirname "$0")
