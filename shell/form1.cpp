@@ -373,7 +373,12 @@ bool TForm1::event(QEvent* event) {
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange && !isMinimized() && HelpMinimised) {
     HelpMinimised = false;
-    if (Form2) Form2->showNormal();
+    if (Form2) {
+      Form2->showNormal();
+      // The window manager gives the keyboard to the help window it maps;
+      // the player restored the game, and the game's keys must work.
+      activateWindow();
+    }
   }
   QWidget::changeEvent(event);
 }

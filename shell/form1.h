@@ -105,7 +105,8 @@ class TForm1 : public QWidget {
   bool event(QEvent* event) override;
   // The close query: never refuses.
   void closeEvent(QCloseEvent* event) override;
-  // Restoring the window restores the help window minimised with it.
+  // Restoring the window restores the help window minimised with it, and
+  // keeps the keyboard itself.
   void changeEvent(QEvent* event) override;
 
  private:

@@ -74,6 +74,20 @@ wait_until 5 "the help window came back at $(place "$HELP") $(outer_size "$HELP"
 echo "ok: the help window comes back where it was left"
 
 if [ -n "$WM" ]; then
+  # Minimised by its picture and restored as a task bar does, the game brings
+  # the help window back with it and keeps the keyboard: the player restored
+  # the game, and its keys must go on working.
+  xdotool windowactivate --sync "$WIN"
+  click $((608 + 8)) $((59 + 8))
+  iconic() { xprop -id "$1" WM_STATE | grep -q Iconic; }
+  wait_until 5 "the minimise picture did not iconify both windows" eval 'iconic "$WIN" && iconic "$HELP"'
+  xdotool windowactivate "$WIN"
+  wait_until 5 "the help window did not come back with the game" shown "$help"
+  game_caught_up
+  echo "ok: restored, the game brings the help window back and keeps the keyboard"
+fi
+
+if [ -n "$WM" ]; then
   xdotool windowactivate --sync "$HELP"
   xdotool key alt+F4
   wait_until 5 "the close box did not hide the help window" hidden
