@@ -105,6 +105,14 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def gone(node):
+    """Whether a window is no longer shown: hidden, or destroyed with its box."""
+    try:
+        return not showing(node)
+    except Exception:
+        return True
+
+
 def notices(app):
     """The game's message boxes now shown."""
     return [w for w in (app.getChildAtIndex(j) for j in range(app.childCount))
@@ -166,10 +174,15 @@ def main():
 
     # Tab walks the ring while no banner shows; Shift+Tab walks it back.
     mark = len(events)
-    for _ in range(6):
+
+    def ring_now():
+        return [source for type_, source, _ in events[mark:] if type_.startswith("object:state-changed:focused")]
+    # Each Tab once the focus has moved: a key sent on a busy bus before then
+    # would run ahead of the events it is read by.
+    for moves in range(1, 7):
         key("Tab")
-        pump(0.5)
-    ring = [source for type_, source, _ in events[mark:] if type_.startswith("object:state-changed:focused")]
+        pump(10, lambda: len(ring_now()) >= moves)
+    ring = ring_now()
     expected = ["Wyniki", "Pomoc", "Minimalizuj", "Zakończ", "Twoja talia", "Rozdaj"]
     if ring != expected:
         fail("Tab moved the focus through %s, not %s" % (ring, expected))
@@ -255,11 +268,15 @@ def main():
         wait(10, "the banner stayed after the duel", lambda: not showing(banner) or bool(notices(app)))
     if not notices(app):
         fail("the hands did not run out")
+    # Each notice answered once it is up, and the next looked for once it has
+    # gone: a second Return sent to a box slow to close would reach the one
+    # after it, or the table once none is left.
     for _ in range(6):
         if not pump(2, lambda: bool(notices(app))):
             break
+        box = notices(app)[0]
         key("Return")
-        pump(0.7, lambda: not notices(app))
+        wait(10, "Return did not close a notice", lambda: gone(box))
     pump(1)
     theirs_told = said_since(mark, "object:property-change:accessible-description", "Punkty komputera")
     mine_told = said_since(mark, "object:property-change:accessible-description", "Punkty gracza")
