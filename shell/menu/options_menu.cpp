@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <algorithm>
 #include <span>
 
 #include "model/texts.h"
@@ -61,7 +62,16 @@ bool OpensMenu(const QKeyEvent& key) {
 
 }  // namespace
 
-TOptionsMenu::TOptionsMenu(TForm1& form) : QObject(&form), Form(form) { form.installEventFilter(this); }
+TOptionsMenu::TOptionsMenu(TForm1& form) : QObject(&form), Form(form) { Watch(&form); }
+
+void TOptionsMenu::Watch(QWidget* window) {
+  Windows.push_back(window);
+  window->installEventFilter(this);
+}
+
+bool TOptionsMenu::Watches(const QObject* watched) const {
+  return std::find(Windows.begin(), Windows.end(), watched) != Windows.end();
+}
 
 QMenu* TOptionsMenu::Menu() {
   if (Built) return Built;
@@ -120,9 +130,10 @@ bool TOptionsMenu::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
-      if (watched == &Form && OpensMenu(*key)) {
+      if (Watches(watched) && OpensMenu(*key)) {
+        const auto* window = static_cast<const QWidget*>(watched);
         const QWidget* focused = QApplication::focusWidget();
-        const QWidget* at = focused && focused->window() == &Form ? focused : &Form;
+        const QWidget* at = focused && focused->window() == window ? focused : window;
         Popup(at->mapToGlobal(at->rect().center()));
         return true;
       }
@@ -135,7 +146,7 @@ bool TOptionsMenu::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     case QEvent::ContextMenu:
-      if (watched != &Form) return false;
+      if (!Watches(watched)) return false;
       Popup(static_cast<QContextMenuEvent*>(event)->globalPos());
       return true;
     case QEvent::MouseButtonPress: {
