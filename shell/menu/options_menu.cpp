@@ -122,6 +122,25 @@ void TOptionsMenu::ShowState() {
   }
 }
 
+// On the locked table a click falls through to the window. During auto-play
+// the table is locked most of the time, so there the close and minimise
+// marks still act, and the deck or the banner turns auto-play off, as they
+// do at rest. Played by hand, the locked table keeps them all from a click.
+bool TOptionsMenu::PressDuringAutoPlay(QPoint place) {
+  if (Form.Image11->geometry().contains(place)) {
+    Form.Image11Click();
+    return true;
+  }
+  if (Form.Image10->geometry().contains(place)) {
+    Form.Image10Click();
+    return true;
+  }
+  if (Form.Image2->geometry().contains(place) ||
+      (Form.Image12->isVisibleTo(Form.Panel1) && Form.Image12->geometry().contains(place)))
+    Form.AutoPlayClick();
+  return false;
+}
+
 void TOptionsMenu::Popup(QPoint global) {
   Menu()->popup(global);
 }
@@ -150,17 +169,11 @@ bool TOptionsMenu::eventFilter(QObject* watched, QEvent* event) {
       Popup(static_cast<QContextMenuEvent*>(event)->globalPos());
       return true;
     case QEvent::MouseButtonPress: {
-      // On the locked table a click falls through to the window: on the deck
-      // or the banner it still turns auto-play off, as it does at rest.
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (watched != &Form || mouse->button() != Qt::LeftButton || !Form.AutoPlay.On() ||
           !Form.Panel1->testAttribute(Qt::WA_TransparentForMouseEvents))
         return false;
-      const QPoint place = Form.Panel1->mapFrom(&Form, mouse->position().toPoint());
-      if (Form.Image2->geometry().contains(place) ||
-          (Form.Image12->isVisibleTo(Form.Panel1) && Form.Image12->geometry().contains(place)))
-        Form.AutoPlayClick();
-      return false;
+      return PressDuringAutoPlay(Form.Panel1->mapFrom(&Form, mouse->position().toPoint()));
     }
     default:
       return false;

@@ -35,6 +35,9 @@ class TOptionsMenu : public QObject {
   void Popup(QPoint global);
   // A window whose keys and right-clicks are the menu's.
   bool Watches(const QObject* watched) const;
+  // A press on the locked table during auto-play: true when it closed or
+  // minimised the game.
+  bool PressDuringAutoPlay(QPoint place);
   // The checks and the pace shown as they are now: the keys change them
   // while the menu is closed.
   void ShowState();
