@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 
 #include "model/texts.h"
 #include "texts_qt.h"
@@ -46,6 +47,13 @@ class TCentredBox : public QMessageBox {
   bool Question() const { return button(QMessageBox::Yes) != nullptr; }
 };
 
+// The game's boxes open now, one nested in the other's event loop, and the
+// errors that wait until the last of them is closed.
+int OpenBoxes = 0;
+QStringList WaitingErrors;
+
+void ShowWaitingErrors();
+
 int RunBox(QMessageBox::Icon icon, const QString& title, const QString& text, bool yesNo) {
   TCentredBox box(icon, title, text, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
   if (yesNo) {
@@ -54,13 +62,25 @@ int RunBox(QMessageBox::Icon icon, const QString& title, const QString& text, bo
   } else {
     box.button(QMessageBox::Ok)->setText(Q(OkCaption));
   }
-  return box.exec();
+  ++OpenBoxes;
+  const int answer = box.exec();
+  --OpenBoxes;
+  ShowWaitingErrors();
+  return answer;
+}
+
+// Once the last open box is closed, the errors that came meanwhile, one
+// after the other.
+void ShowWaitingErrors() {
+  while (OpenBoxes == 0 && !WaitingErrors.isEmpty())
+    RunBox(QMessageBox::Critical, Q(AppTitle), WaitingErrors.takeFirst(), false);
 }
 
 }  // namespace
 
 void ShowErrorBox(const QString& message) {
-  RunBox(QMessageBox::Critical, Q(AppTitle), message.isEmpty() ? Q(UnknownErrorText) : message, false);
+  WaitingErrors << (message.isEmpty() ? Q(UnknownErrorText) : message);
+  ShowWaitingErrors();
 }
 
 TDialogPerson::TDialogPerson(std::function<void()> clickDeal,
