@@ -26,8 +26,8 @@ grep -q 'The card game War' <<<"$description" || fail "the extended description 
 
 dpkg-deb -c "$deb" > "$work/files"
 for file in '\./usr/games/wojna -> \.\./lib/games/wojna/wojna' \
-    '\./usr/lib/games/wojna/wojna' '\./usr/lib/games/wojna/karty/26\.bmp' '\./usr/lib/games/wojna/karty/26@2x\.bmp' \
-    '\./usr/lib/games/wojna/sound/music\.wav' '\./usr/share/applications/wojna\.desktop' \
+    '\./usr/lib/games/wojna/wojna' '\./usr/share/games/wojna/karty/26\.bmp' '\./usr/share/games/wojna/karty/26@2x\.bmp' \
+    '\./usr/share/games/wojna/sound/music\.wav' '\./usr/share/applications/wojna\.desktop' \
     '\./usr/share/doc/wojna/copyright' '\./usr/share/doc/wojna/changelog\.gz' \
     '\./usr/share/man/man6/wojna\.6\.gz' '\./usr/share/man/en/man6/wojna\.6\.gz'; do
   grep -q " $file\$" "$work/files" || fail "the .deb lacks ${file//\\/}"

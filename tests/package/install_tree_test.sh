@@ -11,11 +11,12 @@ trap 'rm -rf "$prefix"' EXIT
 
 fail() { echo "FAIL: $*"; exit 1; }
 game=lib/games/wojna
+data=share/games/wojna
 expected=$( {
   echo games/wojna
   echo $game/wojna
-  for n in $(seq 1 26); do echo "$game/karty/$n.bmp"; echo "$game/karty/$n@2x.bmp"; done
-  for n in music $(seq 1 9); do echo "$game/sound/$n.wav"; done
+  for n in $(seq 1 26); do echo "$data/karty/$n.bmp"; echo "$data/karty/$n@2x.bmp"; done
+  for n in music $(seq 1 9); do echo "$data/sound/$n.wav"; done
   echo share/applications/wojna.desktop
   echo share/metainfo/pl.fonderka.wojna.metainfo.xml
   echo share/doc/wojna/copyright
