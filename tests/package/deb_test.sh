@@ -29,7 +29,7 @@ for file in '\./usr/games/wojna -> \.\./lib/games/wojna/wojna' \
     '\./usr/lib/games/wojna/wojna' '\./usr/share/games/wojna/karty/26\.bmp' '\./usr/share/games/wojna/karty/26@2x\.bmp' \
     '\./usr/share/games/wojna/sound/music\.wav' '\./usr/share/applications/wojna\.desktop' \
     '\./usr/share/doc/wojna/copyright' '\./usr/share/doc/wojna/changelog\.gz' \
-    '\./usr/share/man/man6/wojna\.6\.gz' '\./usr/share/man/en/man6/wojna\.6\.gz'; do
+    '\./usr/share/man/man6/wojna\.6\.gz' '\./usr/share/man/pl/man6/wojna\.6\.gz'; do
   grep -q " $file\$" "$work/files" || fail "the .deb lacks ${file//\\/}"
 done
 
@@ -50,7 +50,7 @@ shown=$( {
   echo "control $(field Version)"
   echo "AppStream $(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$root/usr/share/metainfo/pl.fonderka.wojna.metainfo.xml")"
   echo "changelog $(zcat "$root/usr/share/doc/wojna/changelog.gz" | sed -n '1s/^wojna (\([^)]*\)).*/\1/p')"
-  for page in man6 en/man6; do
+  for page in man6 pl/man6; do
     echo "$page/wojna.6 $(zcat "$root/usr/share/man/$page/wojna.6.gz" | sed -n 's/^\.TH .* "wojna \([^"]*\)".*/\1/p')"
   done
 })
@@ -68,11 +68,13 @@ for folder in "$3" "$4"; do
   ! grep -qaF "$folder" "$program" || fail "the program names the folder $folder it was built in"
 done
 
-# man finds both pages in the tree: Polish where no language is asked for,
-# English for English.
+# man finds both pages in the tree: English where no language is asked for
+# or English is, Polish for Polish.
 man_page() { MANPATH="$root/usr/share/man" MANWIDTH=80 man -L "$1" wojna 2>&1 | head -4; }
-man_page C.UTF-8 | grep -q '^NAZWA' || fail "man wojna does not show the Polish page: $(man_page C.UTF-8)"
-man_page en_GB.UTF-8 | grep -q '^NAME' || fail "man wojna in English does not show the English page: $(man_page en_GB.UTF-8)"
+for language in C.UTF-8 en_GB.UTF-8; do
+  man_page $language | grep -q '^NAME' || fail "man -L $language wojna does not show the English page: $(man_page $language)"
+done
+man_page pl | grep -q '^NAZWA' || fail "man -L pl wojna does not show the Polish page: $(man_page pl)"
 
 # Unpacked anywhere, the game finds its files through its launcher and runs.
 status=0

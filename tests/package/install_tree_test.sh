@@ -22,7 +22,7 @@ expected=$( {
   echo share/doc/wojna/copyright
   echo share/doc/wojna/changelog.gz
   echo share/man/man6/wojna.6.gz
-  echo share/man/en/man6/wojna.6.gz
+  echo share/man/pl/man6/wojna.6.gz
   for s in 32 48 64 128 256; do echo "share/icons/hicolor/${s}x${s}/apps/wojna.png"; done
 } | sort)
 actual=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)

@@ -39,7 +39,7 @@ man_warnings() {
   said=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$1" 2>&1 >/dev/null)
   [ -z "$said" ] || { echo "$said"; return 1; }
 }
-for page in man6 en/man6; do
+for page in man6 pl/man6; do
   check man "the manual page $page/wojna.6 renders without a warning" \
     man_warnings "$work/usr/share/man/$page/wojna.6.gz"
 done
