@@ -73,6 +73,7 @@ class TCardPictures {
 // the timer ticks here and draws View after every call.
 class TTable {
  public:
+  // appDir: the game's folder, ending in "/".
   TTable(TGame& game, TPerson& person, TCardPictures& pictures, std::function<std::string()> appDir);
 
   // The tick's music step; false when it failed.

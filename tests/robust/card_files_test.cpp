@@ -29,11 +29,9 @@ constexpr int PlayerFace = 7;
 
 fs::path Face(int number) { return Beside("karty") / (std::to_string(number) + ".bmp"); }
 
-// The path as the table builds it, with its doubled separator after the folder.
+// The box names the face's own path, each separator once.
 std::string ErrorText(int number, std::string_view reason) {
-  return (Q(CardLoadErrorText) + QString::fromStdString(AppDir() + "/karty/" + std::to_string(number) + ".bmp") +
-          ": " + Q(reason))
-      .toStdString();
+  return (Q(CardLoadErrorText) + QString::fromStdString(Face(number).string()) + ": " + Q(reason)).toStdString();
 }
 
 struct TCardCase {
