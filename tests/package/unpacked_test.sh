@@ -22,10 +22,18 @@ banner=$(pixel "$3/banner.bmp" 120 20)
   wait_for_pixel $((291 + 120)) $((327 + 20)) "$banner" "both cards placed, the banner shows"
   [ -z "$(message_boxes)" ] || fail "a box came on the way: the game missed a file"
   shot "$root/placed.png"
-  echo "ok: the faces $(face_at "$root/placed.png" 279 169 "$karty") and $(face_at "$root/placed.png" 429 169 "$karty") lie on the table"
+  player=$(face_at "$root/placed.png" 279 169 "$karty")
+  computer=$(face_at "$root/placed.png" 429 169 "$karty")
+  echo "ok: the faces $player and $computer lie on the table"
+  # Fought, the duel takes the banner away, and both cards off the table
+  # unless their equal ranks start a war.
   click $((291 + 120)) $((327 + 20))
-  spot=$(pixel "$3/background.bmp" $((279 + 55)) $((169 + 76)))
-  wait_for_pixel $((279 + 55)) $((169 + 76)) "$spot" "the duel fought, the cards have left the table"
+  background=$(pixel "$3/background.bmp" $((291 + 120)) $((327 + 20)))
+  wait_for_pixel $((291 + 120)) $((327 + 20)) "$background" "the duel fought, the banner gone"
+  if [ $((player % 13)) != $((computer % 13)) ]; then
+    spot=$(pixel "$3/background.bmp" $((279 + 55)) $((169 + 76)))
+    wait_for_pixel $((279 + 55)) $((169 + 76)) "$spot" "the cards have left the table"
+  fi
   status=0
   close_game 5 || status=$?
   [ "$status" = 0 ] || fail "the game ended with status $status"
