@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QTimer>
 
 #include "model/texts.h"
@@ -29,6 +30,13 @@ class TCentredBox : public QMessageBox {
   }
 };
 
+// The game's boxes open now, one nested in the other's event loop, and the
+// errors that wait until the last of them is closed.
+int OpenBoxes = 0;
+QStringList WaitingErrors;
+
+void ShowWaitingErrors();
+
 int RunBox(QMessageBox::Icon icon, const QString& title, const QString& text, bool yesNo, int lifetimeMs = 0) {
   TCentredBox box(icon, title, text, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
   if (yesNo) {
@@ -38,13 +46,25 @@ int RunBox(QMessageBox::Icon icon, const QString& title, const QString& text, bo
     box.button(QMessageBox::Ok)->setText(Q(OkCaption));
     if (lifetimeMs > 0) QTimer::singleShot(lifetimeMs, box.button(QMessageBox::Ok), &QPushButton::click);
   }
-  return box.exec();
+  ++OpenBoxes;
+  const int answer = box.exec();
+  --OpenBoxes;
+  ShowWaitingErrors();
+  return answer;
+}
+
+// Once the last open box is closed, the errors that came meanwhile, one
+// after the other.
+void ShowWaitingErrors() {
+  while (OpenBoxes == 0 && !WaitingErrors.isEmpty())
+    RunBox(QMessageBox::Critical, Q(AppTitle), WaitingErrors.takeFirst(), false);
 }
 
 }  // namespace
 
 void ShowErrorBox(const QString& message) {
-  RunBox(QMessageBox::Critical, Q(AppTitle), message.isEmpty() ? Q(UnknownErrorText) : message, false);
+  WaitingErrors << (message.isEmpty() ? Q(UnknownErrorText) : message);
+  ShowWaitingErrors();
 }
 
 TDialogPerson::TDialogPerson(std::function<void()> clickDeal,

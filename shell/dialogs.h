@@ -7,28 +7,41 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "model/person.h"
 
-// The error box: caption "Trebolanda", error icon, OK.
+// The error box: caption "Trebolanda", error icon, OK. Asked for while
+// another of the game's boxes is open, it waits until that one is closed:
+// the player reads one box at a time, in the order the errors came.
 void ShowErrorBox(const QString& message);
 
-// Runs a command; an error escaping it goes to the error box and play goes
-// on. No exception ever crosses a Qt event handler. beforeBox runs before the
-// box opens: the screen and the timer must follow what the command did so
-// far, since the box waits in an event loop where the ticks go on.
-template <class TCommand, class TBeforeBox>
-void Guarded(TCommand&& command, TBeforeBox&& beforeBox) {
-  QString message;
+// Runs a command; the message of an error escaping it, empty when the error
+// has none, or nothing when the command ran through. No exception ever
+// crosses a Qt event handler.
+template <class TCommand>
+std::optional<QString> Attempt(TCommand&& command) {
   try {
     command();
-    return;
+    return std::nullopt;
   } catch (const std::exception& error) {
-    message = QString::fromUtf8(error.what());
+    return QString::fromUtf8(error.what());
   } catch (...) {
+    return QString();
   }
+}
+
+// Runs a command; an error escaping it goes to the error box and play goes
+// on. beforeBox runs before the box opens: the screen and the timer must
+// follow what the command did so far, since the box waits in an event loop
+// where the ticks go on.
+template <class TCommand, class TBeforeBox>
+void Guarded(TCommand&& command, TBeforeBox&& beforeBox) {
+  const std::optional<QString> error = Attempt(std::forward<TCommand>(command));
+  if (!error) return;
   beforeBox();
-  ShowErrorBox(message);
+  ShowErrorBox(*error);
 }
 
 // The person at the screen, answering through message boxes.

@@ -175,13 +175,11 @@ void TForm1::BindEvents() {
   bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
   bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
   bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
-  bind(Timer1, &QTimer::timeout, &TForm1::Timer1Timer);
+  connect(Timer1, &QTimer::timeout, this, &TForm1::Tick);
   // A resting table sleeps until its sound ends, then takes the tick that
   // brings the music back, as the timer would have.
   connect(this, &TForm1::SoundEnded, this, [this] {
-    if (!Driver.Resting() || Timer1->isActive()) return;
-    Guarded([this] { Timer1Timer(); }, [this] { BeforeErrorBox(); });
-    ShowTable();
+    if (Driver.Resting() && !Timer1->isActive()) Tick();
   }, Qt::QueuedConnection);
   bind(Image12, &TPictureBox::Clicked, &TForm1::Image12Click);
   bind(Image10, &TPictureBox::Clicked, &TForm1::Image10Click);
@@ -243,6 +241,17 @@ void TForm1::Button1Click() {
   Sound.MusicStart();
   Driver.Paused = false;
   Sound.SetPaused(false);
+}
+
+// The error of a tick (the computer's card face) is shown from a queued
+// call: a box opened inside the timer's handler would stop the very ticks
+// that must go on under it, and would cover a box already open.
+void TForm1::Tick() {
+  if (const std::optional<QString> error = Attempt([this] { Timer1Timer(); })) {
+    BeforeErrorBox();
+    QMetaObject::invokeMethod(this, [message = *error] { ShowErrorBox(message); }, Qt::QueuedConnection);
+  }
+  ShowTable();
 }
 
 void TForm1::Timer1Timer() {

@@ -119,6 +119,8 @@ class TForm1 : public QWidget {
   // An error box is about to open: auto-play stops, so that the player
   // decides what comes after it, and the screen follows the table.
   void BeforeErrorBox();
+  // The timer's tick, guarded; the screen follows it.
+  void Tick();
   // The fighting sound, then the duel: the banner's click and auto-play's.
   void FightDuel();
   // Auto-play's command, when one is due; run as a click runs, outside the
