@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the runs over the accessibility bus share: saying how it went,
 running the bus's events until something holds, pressing keys, walking the
-tree a screen reader reads, and finding the game, its boxes and its menu's
-items in it."""
+tree a screen reader reads, finding the game and the boxes it shows, and the
+items of its menu."""
 import subprocess
 import sys
 import time
@@ -56,7 +56,6 @@ def state(node, bit):
 
 
 def game():
-    """The game's application on the bus, once its main window is there."""
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
@@ -67,14 +66,20 @@ def game():
 
 
 def boxes(app):
-    """The game's message boxes now shown (the error box's is "Trebolanda")."""
     shown = (app.getChildAtIndex(j) for j in range(app.childCount))
     return [w for w in shown if w is not None and w.name == "Informacja" and state(w, pyatspi.STATE_SHOWING)]
 
 
 def text_of(box):
-    """The message of a box or a notice: its longest label."""
-    return max((node.name for node in walk(box) if node.getRoleName() == "label" and node.name), key=len, default="")
+    """The message of a box: its longest label."""
+    labels = []
+    stack = [box]
+    while stack:
+        node = stack.pop()
+        if node.getRoleName() == "label" and node.name:
+            labels.append(node.name)
+        stack.extend(c for c in (node.getChildAtIndex(i) for i in range(node.childCount)) if c is not None)
+    return max(labels, key=len, default="")
 
 
 def items(menu):
