@@ -54,9 +54,13 @@ class TDialogPerson : public TPerson {
   void EndProgram() override;
   void ShowScore(TSide side, std::uint64_t score) override;
 
-  // How long a notice shown now stays before it closes itself, as a click on
-  // its OK would; 0: until the player closes it. The question always waits.
+  // How long a notice shown now stays before it closes itself; 0: until the
+  // player closes it. The question always waits.
   std::function<int()> NoticeLifetimeMs = [] { return 0; };
+  // Shows a notice that closes itself, for its time, where it keeps neither
+  // the keyboard nor the focus; returns once it has closed. Unset, such a
+  // notice waits in a box, as every other does.
+  std::function<void(const std::string& text, int lifetimeMs)> ShowTimedNotice;
 
  private:
   std::function<void()> ClickDeal;
