@@ -4,7 +4,8 @@
 # Qt window, CPU in its three states, the games auto-play plays and its CPU
 # at each pace, instructions per tick of each motion, the sound's timing, the
 # cost of making the sounds, the window's longest stall in hostile cases, and
-# the soak's ticks per second. Nothing here passes or fails on time.
+# the soak's ticks per second, and the keys after a storm of keys. Nothing
+# here passes or fails on time.
 # Usage: bench/figures.sh [build dir] [soak seconds]
 set -euo pipefail
 here=$(dirname "$0")
@@ -31,6 +32,9 @@ echo "== sound: resume accuracy, click on the banner to the first fighting sampl
 echo
 echo "== the window's longest stall: a hung sound server or session bus, costly music"
 "$here/stall/run.sh" "$build"
+echo
+echo "== keys after a storm of keys during auto-play (3 runs of 30 s)"
+"$here/storm/run.sh" "$build" 3 30
 echo
 echo "== soak of the model and the table under the sanitizers"
 "$here/soak/run.sh" "$build" "$soak"

@@ -9,7 +9,8 @@
 # window activated, and Shift+F10 must open the game's menu and Escape close
 # it again. Prints each run's keys, the load, and how long each answer took,
 # or what was left when no answer came.
-# Usage: bench/storm/run.sh [build dir] [runs] [seconds] [busy loops]
+# Usage: bench/storm/run.sh [build dir] [runs] [seconds] [busy loops] [game...]
+#   the game defaults to the build's; several games take their runs in turn.
 set -euo pipefail
 here=$(realpath "$(dirname "$0")")
 build=$(realpath "${1:-build}")
@@ -25,16 +26,23 @@ if [ "${STORM_RUN:-}" = "" ]; then
     busy+=($!)
   done
   trap '[ ${#busy[@]} = 0 ] || kill "${busy[@]}" 2>/dev/null || true' EXIT
-  printf '%-4s %6s %6s %6s  %s\n' run keys load1 load2 "after the storm"
+  games=("${@:5}")
+  [ ${#games[@]} -gt 0 ] || games=("$build/wojna")
+  printf '%-4s %-22s %6s %6s %6s  %s\n' run game keys load1 load2 "after the storm"
   for run in $(seq 1 "$runs"); do
-    STORM_RUN=$run "$tests/x_server.sh" "-screen 0 1024x768x24 -noreset" "$0" "$build" "$runs" "$seconds" \
-      2>"$build/storm.log" || { echo "run $run failed:"; grep -v XDG_RUNTIME_DIR "$build/storm.log" | tail -5; }
+    for game in "${games[@]}"; do
+      STORM_RUN=$run "$tests/x_server.sh" "-screen 0 1024x768x24 -noreset" "$0" "$build" "$runs" "$seconds" 0 \
+        "$(realpath "$game")" 2>"$build/storm.log" ||
+        { echo "run $run failed:"; grep -v XDG_RUNTIME_DIR "$build/storm.log" | tail -5; }
+    done
   done
   exit 0
 fi
+game=$5
 
 export SDL_AUDIODRIVER=dummy
 . "$tests/e2e/x11.sh"
+name=$(basename "$(dirname "$game")")/$(basename "$game")
 keys=(a plus minus p m s g Return space Menu shift+F10 Up Down Left Right)
 # Every key a press above may leave down: each key, and the Shift that "+"
 # and Shift+F10 are typed with.
@@ -51,7 +59,7 @@ print(sum(bin(b).count("1") for b in keys.raw))'
 load_now() { cut -d' ' -f1 /proc/loadavg; }
 ms_since() { echo $((($(date +%s%N) - $1) / 1000000)); }
 
-start_game "$build/wojna"
+start_game "$game"
 game_takes_keys
 xdotool key Return a
 sent=0
@@ -64,7 +72,7 @@ done
 before=$(load_now)
 held=$(keys_down)
 xdotool keyup "${lift[@]}" 2>/dev/null || true
-kill -0 "$GAME" 2>/dev/null || { printf '%-4s %6s %6s %6s  %s\n' "$STORM_RUN" "$sent" "$before" - "the game ended"; exit 0; }
+kill -0 "$GAME" 2>/dev/null || { printf '%-4s %-22s %6s %6s %6s  %s\n' "$STORM_RUN" "$name" "$sent" "$before" - "the game ended"; exit 0; }
 
 # What the storm left open, closed as a player would: the end question or a
 # notice by Return (the question's default plays on), the menu by Escape.
@@ -85,25 +93,36 @@ for _ in 1 2 3 4 5; do
     break
   fi
 done
-xdotool windowactivate --sync "$WIN" >/dev/null 2>&1 || xdotool windowfocus --sync "$WIN"
-start=$(date +%s%N)
-xdotool key shift+F10
-if (wait_until 10 "" shown '^Opcje gry$') 2>/dev/null; then
-  said+=("Shift+F10 opened the menu in $(ms_since "$start") ms")
+# menu_by_keys -> ms until Shift+F10 opened the game's menu, closed again by
+# Escape; fails if it did not open within 10 s.
+menu_by_keys() {
+  local start
+  xdotool windowactivate --sync "$WIN" >/dev/null 2>&1 || xdotool windowfocus --sync "$WIN"
   start=$(date +%s%N)
+  xdotool key shift+F10
+  (wait_until 10 "" shown '^Opcje gry$') 2>/dev/null || return 1
+  ms_since "$start"
   xdotool key Escape
   menu_gone() { ! shown '^Opcje gry$'; }
-  if (wait_until 10 "" menu_gone) 2>/dev/null; then
-    said+=("Escape closed it in $(ms_since "$start") ms")
-  else
-    said+=("Escape did not close it")
-  fi
+  (wait_until 10 "" menu_gone) 2>/dev/null
+}
+# Asked at once; else after Escape, which closes a menu the storm opened
+# elsewhere (the help text's own, which bears no name); else after a click
+# on the table.
+if ms=$(menu_by_keys); then
+  said+=("Shift+F10 opened the menu in $ms ms")
+elif xdotool key Escape && ms=$(menu_by_keys); then
+  said+=("Shift+F10 opened the menu in $ms ms after Escape")
+elif xdotool mousemove $((WX + 400)) $((WY + 300)) click 1 && ms=$(menu_by_keys); then
+  said+=("Shift+F10 opened the menu in $ms ms after a click on the table")
 else
-  down=$(keys_down)
-  said+=("NO ANSWER to Shift+F10: focus on \"$(xdotool getwindowfocus getwindowname 2>/dev/null)\",
-    $down keys down, shown: $(xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do
-    printf '"%s" ' "$(xdotool getwindowname "$w")"; done)")
+  shot "$build/storm-$STORM_RUN.png"
+  said+=("NO ANSWER to Shift+F10 (screen in $build/storm-$STORM_RUN.png): the keyboard on
+    \"$(xdotool getwindowfocus getwindowname 2>/dev/null)\", $(keys_down) keys down, shown: $(
+    xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do
+      printf '"%s" ' "$(xdotool getwindowname "$w")"
+    done)")
 fi
 said+=("$held keys were down at the storm's end")
 IFS=';'
-printf '%-4s %6s %6s %6s  %s\n' "$STORM_RUN" "$sent" "$before" "$(load_now)" "${said[*]}"
+printf '%-4s %-22s %6s %6s %6s  %s\n' "$STORM_RUN" "$name" "$sent" "$before" "$(load_now)" "${said[*]}"
