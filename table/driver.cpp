@@ -14,6 +14,20 @@ bool TTableDriver::Shot() {
   return false;
 }
 
+TAutoCommand TTableDriver::TakeCommand() {
+  if (Paused) return TAutoCommand::None;
+  const TAutoCommand command = AutoPlay.Take(Table, Game);
+  if (command != TAutoCommand::PlaceCard || !Table.LoopUnasked()) return command;
+  // The question turns auto-play off; Tak has dealt.
+  if (!Table.AskAboutLoop()) AutoPlay.Start();
+  return TAutoCommand::None;
+}
+
+TFinished TTableDriver::Finish(std::uint64_t mostDuels) {
+  AutoPlay.Stop();
+  return Table.Finish(mostDuels);
+}
+
 bool TTableDriver::TakesClick() {
   if (AutoPlay.On()) {
     AutoPlay.Stop();

@@ -42,6 +42,11 @@ bool TStory::Follow(const TTable& table, const TGame& game, std::uint64_t nowMs,
       changed = true;
     }
   }
+  if (table.Loop() != LoopSeen || table.ShufflesWon() != ShuffledSeen) {
+    LoopSeen = table.Loop();
+    ShuffledSeen = table.ShufflesWon();
+    changed = true;
+  }
   if (table.Deals() != DealsSeen) {
     DealsSeen = table.Deals();
     Now = counts;

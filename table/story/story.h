@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "table/spoken_words.h"
@@ -61,6 +62,10 @@ class TStory {
   TCounts Start() const { return Dealt() && History.empty() ? Now : StartCounts; }
   TLead Lead() const;
   std::uint64_t PlayedMs(std::uint64_t nowMs) const;
+  // The game's round once proven, and whether the won cards are shuffled
+  // (a repeat then proves nothing).
+  const std::optional<TLoop>& Loop() const { return LoopSeen; }
+  bool ShufflesWon() const { return ShuffledSeen; }
 
  private:
   bool Running() const { return Dealt() && Game.Winner == TSide::Tie && !Paused; }
@@ -85,4 +90,6 @@ class TStory {
   std::uint64_t DuelsSeen = 0;
   std::uint64_t PlayerLossesSeen = 0;
   std::uint64_t ComputerLossesSeen = 0;
+  std::optional<TLoop> LoopSeen;
+  bool ShuffledSeen = false;
 };
