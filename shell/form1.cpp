@@ -58,6 +58,7 @@ TForm1::TForm1()
       Table(Game, PlayingPerson, CardPictures, AppDir),
       Driver(Table, Game, AutoPlay) {
   Table.MusicStep = [this] { return Sound.MusicStep(); };
+  Table.FinishStep = [this] { Story.Follow(Table, Game, SteadyMs(), Driver.Paused); };
   Person.NoticeLifetimeMs = [this] { return AutoPlay.NoticeLifetimeMs(); };
   // Told on the audio thread; the tick it brings runs on this one.
   MediaPlayer1.OnEnd = [this] { emit SoundEnded(); };
@@ -317,6 +318,17 @@ void TForm1::EffectsClick() { Sound.SetEffects(!Sound.Effects()); }
 void TForm1::StoryClick() {
   if (!StoryWindow) StoryWindow = new TStoryWindow(Story, SteadyMs, this);
   StoryWindow->Open();
+}
+
+void TForm1::FinishClick() {
+  Guarded([this] { Driver.Finish(); }, [this] { BeforeErrorBox(); });
+  ShowTable();
+}
+
+// Its generator is seeded from the clock when it is first switched on.
+void TForm1::ShuffleWonClick() {
+  Table.ShuffleWon(!Table.ShufflesWon(), TimeOfDayMs);
+  ShowTable();
 }
 
 // The whole program leaves the screen, the help window with it.

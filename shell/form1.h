@@ -94,6 +94,9 @@ class TForm1 : public QWidget {
   void MusicClick();                    // "Muzyka" on or off
   void EffectsClick();                  // "Odgłosy walki" on or off
   void StoryClick();                    // "Przebieg gry" shown
+  void FinishClick();                   // "Dokończ grę": the rest of the game at once
+  void ShuffleWonClick();               // "Tasuj zebrane karty" on or off
+  bool ShufflesWon() const { return Table.ShufflesWon(); }
   TPace Pace() const { return Driver.Pace; }
   bool Paused() const { return Driver.Paused; }
 

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "model/texts.h"
 #include "shell/access/focus_mark.h"
@@ -60,8 +62,9 @@ void TStoryChart::paintEvent(QPaintEvent*) {
 
   // The legend: each line's colour with its name, then the war's mark.
   int legend = Left;
-  const std::pair<QColor, std::string_view> keys[] = {
+  std::vector<std::pair<QColor, std::string_view>> keys = {
       {PlayerColour, PlayerLegend}, {ComputerColour, ComputerLegend}, {WarColour, WarLegend}};
+  if (Story.Loop()) keys.emplace_back(LoopColour, LoopLegend);
   for (const auto& [colour, name] : keys) {
     painter.fillRect(QRect(legend, 8, 12, 3), colour);
     painter.setPen(ComputerColour);
@@ -79,6 +82,18 @@ void TStoryChart::paintEvent(QPaintEvent*) {
     if (duels[i].Outcome != TSide::Tie) continue;
     painter.fillRect(QRectF(x(i + 1) - 1, plot.top(), 2, plot.height()), band);
     painter.fillRect(QRectF(x(i + 1) - 1.5, plot.bottom() - WarMark, 3, WarMark), WarColour);
+  }
+
+  // The round: a faint band from its first duel on, each round's start marked
+  // plainly at its top while the rounds lie apart enough to tell.
+  if (const std::optional<TLoop>& loop = Story.Loop()) {
+    QColor round = LoopColour;
+    round.setAlpha(50);
+    const double from = x(loop->First - 1);
+    painter.fillRect(QRectF(from, plot.top(), plot.right() - from, plot.height()), round);
+    if (x(loop->Length) - x(0) >= 4)
+      for (std::uint64_t start = loop->First - 1; start <= duels.size(); start += loop->Length)
+        painter.fillRect(QRectF(x(start) - 1.5, plot.top(), 3, WarMark), LoopColour);
   }
 
   // Each side's line from the deal through every duel.
