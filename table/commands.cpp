@@ -84,8 +84,7 @@ void TTable::ShuffleWon(bool on, const TClock& clock) {
 }
 
 void TTable::LoadCard(TImage image, TPicture& picture, const TCard& card) {
-  // The doubled separator after AppDir is harmless and kept on purpose.
-  const std::string path = AppDir() + "/karty/" + CardPictureName(card.Id);
+  const std::string path = AppDir() + "karty/" + CardPictureName(card.Id);
   Pictures.LoadCard(image, path);  // throws; the picture then stays as it was
   picture.Picture = path;
 }

@@ -33,5 +33,5 @@ bool TTableDriver::TakesClick() {
     AutoPlay.Stop();
     return false;
   }
-  return !Paused;
+  return !Paused && !AutoPlay.BoxWaits();
 }

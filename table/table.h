@@ -94,6 +94,7 @@ struct TFinished {
 // the timer ticks here and draws View after every call.
 class TTable {
  public:
+  // appDir: the game's folder, ending in "/".
   TTable(TGame& game, TPerson& person, TCardPictures& pictures, std::function<std::string()> appDir);
 
   // The duels a finish plays at most: about a second of work on a slow

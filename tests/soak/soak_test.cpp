@@ -222,7 +222,7 @@ class TRun {
   void Quit() { closed = true; }
 
   void BreakOrMendAPicture() {
-    const std::string path = "/opt/wojna//karty/" + std::to_string(std::uniform_int_distribution<int>(1, 26)(Random)) + ".bmp";
+    const std::string path = "/opt/wojna/karty/" + std::to_string(std::uniform_int_distribution<int>(1, 26)(Random)) + ".bmp";
     // A few faces at a time: most placements still load.
     if (!pictures.Failing.erase(path)) pictures.Failing.insert(path);
     if (pictures.Failing.size() > 2) pictures.Failing.clear();

@@ -45,7 +45,7 @@ class TableTest : public ::testing::Test {
   static TPlace At(const TPicture& picture) { return {picture.Left, picture.Top}; }
   static TPlace At(TTablePoint point) { return {point.Left, point.Top}; }
 
-  static std::string CardPath(const std::string& name) { return "/opt/wojna//karty/" + name; }
+  static std::string CardPath(const std::string& name) { return "/opt/wojna/karty/" + name; }
 
   void Tick(int count) {
     for (int i = 0; i < count; ++i) table.Timer1Timer();
