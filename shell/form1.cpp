@@ -214,6 +214,8 @@ void TForm1::ShowTable() {
   Panel1->setAttribute(Qt::WA_TransparentForMouseEvents, !view.Panel1Enabled);
   Panel2->SetCaption(QString::fromStdString(view.Panel2Caption));
   ScreenReader.Follow(Table, Game);
+  // A finish asked for while a notice waited, now that the command under it is over.
+  if (Driver.FinishDue()) QMetaObject::invokeMethod(this, &TForm1::FinishClick, Qt::QueuedConnection);
   if (Story.Follow(Table, Game, SteadyMs(), Driver.Paused) && StoryWindow) StoryWindow->Refresh();
   if (!Driver.Ticking()) {
     Timer1->stop();
@@ -338,7 +340,7 @@ void TForm1::StoryClick() {
 }
 
 void TForm1::FinishClick() {
-  Guarded([this] { Driver.Finish(); }, [this] { BeforeErrorBox(); });
+  if (Driver.TakesFinish()) Guarded([this] { Driver.Finish(); }, [this] { BeforeErrorBox(); });
   ShowTable();
 }
 

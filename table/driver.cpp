@@ -28,6 +28,19 @@ TFinished TTableDriver::Finish(std::uint64_t mostDuels) {
   return Table.Finish(mostDuels);
 }
 
+bool TTableDriver::TakesFinish() {
+  if (!AutoPlay.BoxWaits()) return true;
+  AutoPlay.Stop();
+  FinishAsked = true;
+  return false;
+}
+
+bool TTableDriver::FinishDue() {
+  if (!FinishAsked || AutoPlay.BoxWaits()) return false;
+  FinishAsked = false;
+  return true;
+}
+
 bool TTableDriver::TakesClick() {
   if (AutoPlay.On()) {
     AutoPlay.Stop();

@@ -29,6 +29,12 @@ class TTableDriver {
   TAutoCommand TakeCommand();
   // "Dokończ grę": auto-play off, the rest of the game at once.
   TFinished Finish(std::uint64_t mostDuels = TTable::FinishDuels);
+  // Whether a finish may run now: not while a hand check waits on a notice
+  // shown on the table, in the midst of the command that asked. Asked for
+  // then, auto-play stops at once and the finish is due once that command
+  // is over: FinishDue tells so, once.
+  bool TakesFinish();
+  bool FinishDue();
 
   // A click on the deck or on the banner: whether it acts. During auto-play
   // it only turns auto-play off; a paused table takes none, and neither does
@@ -51,4 +57,5 @@ class TTableDriver {
   TTable& Table;
   const TGame& Game;
   TAutoPlay& AutoPlay;
+  bool FinishAsked = false;
 };

@@ -216,6 +216,27 @@ TEST(Finish, FromAnyMomentOfAGameItEndsWhereTheGameFromItsDealEnds) {
          run.autoPlay.Start();
          while (run.Duels < 20 || run.table.Phase == phIdle) run.Shot();
        }},
+      // D in the midst of a hand check waiting on its notice: the finish
+      // comes once the command under it is over.
+      {"while a notice of auto-play waits",
+       [played](TFollowed& run) {
+         played(run, 0);
+         const auto wait = run.person.WhileWaiting;
+         bool asked = false;
+         run.person.WhileWaiting = [&run, &asked, wait] {
+           if (!asked) {
+             EXPECT_FALSE(run.driver.TakesFinish()) << "a finish in the midst of a hand check";
+           }
+           asked = true;
+           wait();
+         };
+         run.autoPlay.Start();
+         while (!asked) run.Shot();
+         EXPECT_FALSE(run.autoPlay.On());
+         EXPECT_TRUE(run.driver.FinishDue());
+         EXPECT_FALSE(run.driver.FinishDue()) << "due twice";
+         run.person.WhileWaiting = wait;
+       }},
   };
   for (const TMomentCase& c : cases) {
     SCOPED_TRACE(c.Name);
