@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <chrono>
+#include <utility>
 
 #include "shell/access/accessible_names.h"
 #include "shell/access/accessible_widgets.h"
@@ -59,7 +60,7 @@ TForm1::TForm1()
       Table(Game, PlayingPerson, CardPictures, AppDir),
       Driver(Table, Game, AutoPlay) {
   Table.MusicStep = [this] { return Sound.MusicStep(); };
-  Table.FinishStep = [this] { Story.Follow(Table, Game, SteadyMs(), Driver.Paused); };
+  Table.FinishStep = [this] { StoryMoved |= Story.Follow(Table, Game, SteadyMs(), Driver.Paused); };
   Person.NoticeLifetimeMs = [this] { return AutoPlay.NoticeLifetimeMs(); };
   Person.ShowTimedNotice = [this](const std::string& text, int lifetimeMs) { ShowNoticeOnTable(text, lifetimeMs); };
   // Told on the audio thread; the tick it brings runs on this one.
@@ -216,7 +217,8 @@ void TForm1::ShowTable() {
   ScreenReader.Follow(Table, Game);
   // A finish asked for while a notice waited, now that the command under it is over.
   if (Driver.FinishDue()) QMetaObject::invokeMethod(this, &TForm1::FinishClick, Qt::QueuedConnection);
-  if (Story.Follow(Table, Game, SteadyMs(), Driver.Paused) && StoryWindow) StoryWindow->Refresh();
+  if ((Story.Follow(Table, Game, SteadyMs(), Driver.Paused) || std::exchange(StoryMoved, false)) && StoryWindow)
+    StoryWindow->Refresh();
   if (!Driver.Ticking()) {
     Timer1->stop();
     return;

@@ -143,6 +143,7 @@ class TForm1 : public QWidget {
   bool HelpMinimised = false;
   bool Blocked = false;   // a box of the game waits
   bool Sleeping = false;  // the timer stopped only because the table rests
+  bool StoryMoved = false;  // followed in a finish, not yet shown
   TScreenReader ScreenReader{*this};  // tells a screen reader the table as it changes
   std::unique_ptr<class TForm2> OwnHelpWindow;  // the one built here, if any
   class TStoryWindow* StoryWindow = nullptr;     // built at the first "Przebieg gry"

@@ -11,7 +11,7 @@ import time
 
 import pyatspi
 
-from bus import fail, key, ok, pump, wait
+from bus import boxes, fail, game, key, ok, pump, state, text_of, wait
 
 PLAYER_LOST = "Niestety tutaj tez nic nie ma... przegrywasz wojne. Grasz dalej ?"
 COMPUTER_LOST = "Niestety tutaj tez nic nie ma. Komputer przegrywa. Gramy dalej?"
@@ -41,37 +41,6 @@ def on_shown(event):
     elif (event.source.name == "Informacja" and event.source.getRoleName() != "label"
           and event.source.parent.getRoleName() != "application"):
         notices_shown.append(event.source)
-
-
-def state(node, bit):
-    return node.getState().contains(bit)
-
-
-def game():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and any(app.getChildAtIndex(j) is not None and app.getChildAtIndex(j).name == "Trebolanda"
-                                   for j in range(app.childCount)):
-            return app
-    return None
-
-
-def boxes(app):
-    shown = (app.getChildAtIndex(j) for j in range(app.childCount))
-    return [w for w in shown if w is not None and w.name == "Informacja" and state(w, pyatspi.STATE_SHOWING)]
-
-
-def text_of(box):
-    """The message of a box: its longest label."""
-    labels = []
-    stack = [box]
-    while stack:
-        node = stack.pop()
-        if node.getRoleName() == "label" and node.name:
-            labels.append(node.name)
-        stack.extend(c for c in (node.getChildAtIndex(i) for i in range(node.childCount)) if c is not None)
-    return max(labels, key=len, default="")
 
 
 def items(menu):
@@ -108,7 +77,8 @@ def main():
     if (menu.name, menu.getRoleName()) != ("Opcje gry", "popup menu"):
         fail("the menu reads as %r, %s" % (menu.name, menu.getRoleName()))
     expected = [("Graj sam", "A", False), ("Tempo", "", False), ("Pauza", "P", False), ("Muzyka", "M", True),
-                ("Odgłosy walki", "S", True), ("Przebieg gry", "G", False)]
+                ("Odgłosy walki", "S", True), ("Przebieg gry", "G", False),
+                ("Dokończ grę", "D", False), ("Tasuj zebrane karty", "T", False)]
     if items(menu) != expected:
         fail("the menu's items read %s, not %s" % (items(menu), expected))
     ok("the Menu key opens the popup menu \"Opcje gry\": %s" % items(menu))
