@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
   }
   const int deals = argc > 1 ? std::atoi(argv[1]) : 10'000;
   const std::uint64_t mostDuels = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 10'000'000;
-  std::vector<double> proofs, rounds, ended, finishMs, bytes, bytesPerDuel;
+  std::vector<double> proofs, rounds, ended, finishMs, bytes, longBytesPerDuel;
   std::vector<std::uint32_t> undecided;
   std::uint32_t slowest = 0;
   double slowestMs = -1;
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
       slowest = clock;
     }
     bytes.push_back(static_cast<double>(deal.CheckBytes));
-    bytesPerDuel.push_back(deal.CheckBytesPerDuel);
+    if (deal.Duels >= 100'000) longBytesPerDuel.push_back(deal.CheckBytesPerDuel);
     if (deal.End == TFinishEnd::GameOver) ended.push_back(static_cast<double>(deal.Duels));
     if (deal.End == TFinishEnd::Loop) {
       proofs.push_back(static_cast<double>(deal.Loop.ProvenAt()));
@@ -161,10 +161,10 @@ int main(int argc, char** argv) {
   std::printf("  %-34s median %9.2f, 99th percentile %9.2f, most %9.2f\n", "ms", Percentile(finishMs, 0.5),
               Percentile(finishMs, 0.99), Percentile(finishMs, 1));
   std::printf("  the slowest: the deal of %s\n", ClockWords(slowest).c_str());
-  std::printf("  the loop check, the most it held: median %.0f bytes, most %.0f bytes (%.1f MiB)\n",
-              Percentile(bytes, 0.5), Percentile(bytes, 1), Percentile(bytes, 1) / 1048576);
-  std::printf("  ... per duel of the game then: median %.1f, most %.1f bytes\n", Percentile(bytesPerDuel, 0.5),
-              Percentile(bytesPerDuel, 1));
+  std::printf("  the loop check, the most it held in a game: median %.0f bytes, most %.0f bytes\n",
+              Percentile(bytes, 0.5), Percentile(bytes, 1));
+  std::printf("  ... in the %zu games of 100,000 duels or more, per duel then: most %.2f bytes\n",
+              longBytesPerDuel.size(), Percentile(longBytesPerDuel, 1));
 
   std::vector<double> shuffledEnded;
   int shuffledOpen = 0;

@@ -22,6 +22,20 @@ struct TDuelRecord {
   bool operator==(const TDuelRecord&) const = default;
 };
 
+// A stretch of duels as a chart narrower than the game draws it: each
+// side's fewest and most cards after its duels, and whether a war fell in it.
+struct TStretch {
+  std::uint8_t PlayerLeast = 0;
+  std::uint8_t PlayerMost = 0;
+  std::uint8_t ComputerLeast = 0;
+  std::uint8_t ComputerMost = 0;
+  bool War = false;
+  bool operator==(const TStretch&) const = default;
+};
+
+// The duels cut into `count` stretches as equal as they come, in order.
+std::vector<TStretch> Stretches(const std::vector<TDuelRecord>& duels, std::size_t count);
+
 struct TGameFigures {
   std::uint64_t Wars = 0;        // each run of ties is one war
   std::uint64_t DeepestWar = 0;  // the most ties in a row

@@ -214,6 +214,16 @@ TEST_F(Story, TellsTheRoundOfAGameThatGoesRoundAndWhenNoneIsLookedFor) {
   EXPECT_FALSE(story.Loop()) << "a repeat proves nothing now";
 }
 
+TEST(Stretches, EachSidesFewestAndMostCardsAndTheWarsOfEveryDuelInOrder) {
+  const std::vector<TDuelRecord> duels = {{26, 26, TSide::Player}, {27, 25, TSide::Tie},  {25, 23, TSide::Computer},
+                                          {30, 22, TSide::Player}, {31, 21, TSide::Player}, {29, 23, TSide::Computer},
+                                          {28, 24, TSide::Computer}};
+  EXPECT_EQ(Stretches(duels, 3), (std::vector<TStretch>{{26, 27, 25, 26, true}, {25, 30, 22, 23, false},
+                                                        {28, 31, 21, 24, false}}));
+  EXPECT_EQ(Stretches(duels, 1), (std::vector<TStretch>{{25, 31, 21, 26, true}}));
+  EXPECT_EQ(Stretches(duels, 10).size(), duels.size()) << "no stretch without a duel";
+}
+
 TEST(StoryWords, FiguresAndTime) {
   const struct {
     std::uint64_t Ms;
