@@ -10,7 +10,7 @@
 #include "shell/access/accessible_names.h"
 #include "shell/access/accessible_widgets.h"
 #include "shell/access/deck_counts.h"
-#include "base/bsutils.h"
+#include "base/data_dir.h"
 #include "shell/help/form2.h"
 #include "shell/access/keyboard.h"
 #include "shell/menu/options_menu.h"
@@ -51,13 +51,13 @@ void Show(TPictureBox* image, const TPicture& state) {
 }  // namespace
 
 TForm1::TForm1()
-    : Sound(MediaPlayer1, AppDir, &QApplication::beep, TimeOfDayMs),
+    : Sound(MediaPlayer1, DataDir, &QApplication::beep, TimeOfDayMs),
       Person([this] { Button1->click(); },
              [this](TSide side, std::uint64_t score) {
                (side == TSide::Player ? w1 : w2)->SetText(QString::number(score));
              }),
       PlayingPerson(Person, AutoPlay),
-      Table(Game, PlayingPerson, CardPictures, AppDir),
+      Table(Game, PlayingPerson, CardPictures, DataDir),
       Driver(Table, Game, AutoPlay) {
   Table.MusicStep = [this] { return Sound.MusicStep(); };
   Table.FinishStep = [this] { StoryMoved |= Story.Follow(Table, Game, SteadyMs(), Driver.Paused); };

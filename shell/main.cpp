@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "base/bsutils.h"
+#include "base/data_dir.h"
 #include "form1.h"
 #include "model/texts.h"
 #include "shell/pictures/stored_pictures.h"
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(NoDisplayText.size()), NoDisplayText.data());
     return 1;
   }
-  AppDir();  // before anything can replace the executable
+  DataDir();  // before anything can replace the executable
   PreferX11();
   DropBadScaleFactor();
   LeaveASilentSessionBus();

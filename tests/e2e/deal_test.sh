@@ -61,19 +61,8 @@ wait_for_pixel $((291 + 120)) $((327 + 20)) "$banner_gone" "after the deal the b
 click $((159 + 55)) $((89 + 76))
 wait_for_pixel $((291 + 120)) $((327 + 20)) "$banner_there" "both cards placed"
 shot "$shots/placed.png"
-# face SHOT X Y -> the number of the picture lying at window place (X, Y), keyed as the game keys it
-face() {
-  convert "$1" -crop "111x152+$((WX + $2))+$((WY + $3))" +repage "$shots/card.png"
-  local n key
-  for n in $(seq 1 26); do
-    key=$(pixel "$karty/$n.bmp" 0 151)
-    convert "$shots/card.png" \( "$karty/$n.bmp" -transparent "rgb($key)" \) -composite "$shots/laid.png"
-    [ "$(compare -metric AE "$shots/card.png" "$shots/laid.png" null: 2>&1 || true)" = 0 ] && { echo "$n"; return; }
-  done
-  fail "the card at ($2, $3) is none of the 26 faces"
-}
-player=$(face "$shots/placed.png" 279 169)
-computer=$(face "$shots/placed.png" 429 169)
+player=$(face_at "$shots/placed.png" 279 169 "$karty")
+computer=$(face_at "$shots/placed.png" 429 169 "$karty")
 rank() { local r=$(($1 % 13)); echo $((r == 0 ? 13 : r)); }
 echo "ok: the player's card shows face $player, the computer's face $computer"
 
