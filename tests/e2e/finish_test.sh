@@ -16,9 +16,7 @@ here=$(dirname "$0")
 wojna=$1
 
 start_accessibility_bus
-# The wall clock only is frozen: the timers run on the monotonic clock.
-start_game env TZ=UTC FAKETIME="2024-01-01 12:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-  LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 "$wojna"
+start_frozen_game 12:00:00 "$wojna"
 game_takes_keys
 /usr/bin/python3 "$here/finish_test.py"
 status=0
