@@ -58,6 +58,9 @@ inline constexpr std::string_view MusicCaption = "Muzyka";
 inline constexpr std::string_view EffectsCaption = "Odgłosy walki";
 inline constexpr std::string_view FinishCaption = "Dokończ grę";
 inline constexpr std::string_view ShuffleWonCaption = "Tasuj zebrane karty";
+// Told to a screen reader as the house rule goes on or off.
+inline constexpr std::string_view ShuffleWonOnSpoken = "Tasuj zebrane karty włączone";
+inline constexpr std::string_view ShuffleWonOffSpoken = "Tasuj zebrane karty wyłączone";
 
 // Message boxes.
 inline constexpr std::string_view InformationTitle = "Informacja";

@@ -349,6 +349,7 @@ void TForm1::FinishClick() {
 // Its generator is seeded from the clock when it is first switched on.
 void TForm1::ShuffleWonClick() {
   Table.ShuffleWon(!Table.ShufflesWon(), TimeOfDayMs);
+  ScreenReader.Tell(std::string(Table.ShufflesWon() ? ShuffleWonOnSpoken : ShuffleWonOffSpoken));
   ShowTable();
 }
 

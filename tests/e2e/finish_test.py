@@ -20,6 +20,13 @@ LOST = ("Niestety tutaj tez nic nie ma... przegrywasz wojne. Grasz dalej ?",
 # A press of D takes well under a second; room enough for a busy machine.
 FINISH_SECONDS = 60
 
+told = []  # what the game told a screen reader, newest last
+
+
+def on_shown(event):
+    if event.detail1 == 1 and event.source.getRoleName() == "notification":
+        told.append(event.source.name)
+
 
 def next_box(app, after=None):
     """The box shown now, once it is not `after`, with its text."""
@@ -40,6 +47,7 @@ def waits(box, text):
 
 def main():
     app = wait(20, "the game did not come on the accessibility bus", game)
+    pyatspi.Registry.registerEventListener(on_shown, "object:state-changed:showing")
 
     key("d")
     box, text = next_box(app)
@@ -59,7 +67,10 @@ def main():
     wait(5, "Tak did not close the question", lambda: gone(box))
     ok("Tak dealt again")
 
-    key("t", "d")
+    key("t")
+    wait(10, "T told a screen reader nothing", lambda: "Tasuj zebrane karty włączone" in told)
+    ok("T is told: \"Tasuj zebrane karty włączone\"")
+    key("d")
     box, text = next_box(app)
     if not SUMMARY.match(text):
         fail("T then D showed %r, not the finish's notice" % text)
