@@ -17,9 +17,10 @@ class TShortString {
  public:
   static constexpr std::size_t Capacity = 20;
   TShortString() = default;
-  TShortString(std::string_view text);  // NOLINT: a text is a name
-  TShortString(const char* text) : TShortString(std::string_view(text)) {}  // NOLINT
-  TShortString(const std::string& text) : TShortString(std::string_view(text)) {}  // NOLINT
+  // From any text, as a name is given.
+  TShortString(std::string_view text);
+  TShortString(const char* text) : TShortString(std::string_view(text)) {}
+  TShortString(const std::string& text) : TShortString(std::string_view(text)) {}
   std::string_view View() const { return {Chars.data(), Length}; }
   bool operator==(const TShortString&) const = default;
   friend std::ostream& operator<<(std::ostream& out, const TShortString& text) { return out << text.View(); }

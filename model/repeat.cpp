@@ -123,10 +123,12 @@ void TRepeatWatch::Scout() {
 }
 
 bool TRepeatWatch::Proven(std::uint64_t earlier) {
-  // Were they equal, the game would go round from some moment after the
-  // kept moment before `earlier`, or the scout would have seen it repeat
-  // there already: the first repeat pairs a moment of this stretch with the
-  // one as far past it as the scout is past `earlier`.
+  // The scout's moment shares its hash with the kept moment `earlier`. Were
+  // the two alike, the game would go round a round as long as the scout is
+  // past `earlier`, from a moment after the kept moment before it: else the
+  // scout would have met a repeat of that one already. So the moments up to
+  // `earlier` are played again beside those a round later; the first pair
+  // alike is the first repeat, and with no pair alike only the hashes were.
   const std::uint64_t round = Ahead.Moment - earlier;
   const std::uint64_t from = earlier >= Lead ? earlier - Lead + 1 : 0;
   TMoment first = PlayedTo(Base, from);
@@ -137,7 +139,7 @@ bool TRepeatWatch::Proven(std::uint64_t earlier) {
       Repeat = std::move(again);
       return true;
     }
-    if (first.Moment == earlier) return false;  // only the hashes were alike
+    if (first.Moment == earlier) return false;
     first = PlayedTo(std::move(first), first.Moment + 1);
     again = PlayedTo(std::move(again), again.Moment + 1);
   }
