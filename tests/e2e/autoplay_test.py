@@ -11,7 +11,7 @@ import time
 
 import pyatspi
 
-from bus import boxes, fail, game, key, ok, pump, state, text_of, wait
+from bus import boxes, fail, game, items, key, ok, pump, state, text_of, wait
 
 PLAYER_LOST = "Niestety tutaj tez nic nie ma... przegrywasz wojne. Grasz dalej ?"
 COMPUTER_LOST = "Niestety tutaj tez nic nie ma. Komputer przegrywa. Gramy dalej?"
@@ -41,17 +41,6 @@ def on_shown(event):
     elif (event.source.name == "Informacja" and event.source.getRoleName() != "label"
           and event.source.parent.getRoleName() != "application"):
         notices_shown.append(event.source)
-
-
-def items(menu):
-    """Each item of a menu as (name, key, checked)."""
-    result = []
-    for i in range(menu.childCount):
-        item = menu.getChildAtIndex(i)
-        action = item.queryAction()
-        keys = action.getKeyBinding(0) if action.nActions else ""
-        result.append((item.name, keys, state(item, pyatspi.STATE_CHECKED)))
-    return result
 
 
 def open_menu():

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the runs over the accessibility bus share: saying how it went,
 running the bus's events until something holds, pressing keys, walking the
-tree a screen reader reads, finding the game and the boxes it shows."""
+tree a screen reader reads, finding the game and the boxes it shows, and the
+items of its menu."""
 import subprocess
 import sys
 import time
@@ -79,3 +80,14 @@ def text_of(box):
             labels.append(node.name)
         stack.extend(c for c in (node.getChildAtIndex(i) for i in range(node.childCount)) if c is not None)
     return max(labels, key=len, default="")
+
+
+def items(menu):
+    """Each item of a menu as (name, key, checked)."""
+    result = []
+    for i in range(menu.childCount):
+        item = menu.getChildAtIndex(i)
+        action = item.queryAction()
+        keys = action.getKeyBinding(0) if action.nActions else ""
+        result.append((item.name, keys, state(item, pyatspi.STATE_CHECKED)))
+    return result
