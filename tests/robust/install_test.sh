@@ -29,7 +29,9 @@ banner_colour=$(pixel "$build/pictures/banner.bmp" 120 20)
 error_boxes() { xdotool search --onlyvisible --name '^Trebolanda$' 2>/dev/null | grep -vcx "$WIN" || true; }
 
 # play_duel BOXES: Rozdaj, the deck, the banner; the error boxes that come on
-# the way are answered with Enter and must number BOXES.
+# the way are answered with Enter, one at a time, and must number BOXES. The
+# cards move on under a box, so the banner can show before the last box has
+# come: the computer's waits until the player's is answered.
 play_duel() {
   click $((309 + 36)) $((463 + 12))
   click $((159 + 55)) $((89 + 76))
@@ -37,6 +39,7 @@ play_duel() {
   for _ in $(seq 1 60); do
     kill -0 "$GAME" 2>/dev/null || fail "the game died"
     if [ "$(error_boxes)" -gt 0 ]; then
+      [ "$(error_boxes)" = 1 ] || fail "$(error_boxes) error boxes shown at once"
       box=$(xdotool search --onlyvisible --name '^Trebolanda$' | grep -vx "$WIN" | tail -1)
       xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
       xdotool key Return
@@ -47,7 +50,7 @@ play_duel() {
     fi
     shot "$root/screen.png"
     shown=$(pixel "$root/screen.png" $((WX + 291 + 120)) $((WY + 327 + 20)))
-    [ "$shown" = "$banner_colour" ] && break
+    [ "$shown" = "$banner_colour" ] && [ "$answered" -ge "$1" ] && break
     sleep 0.2
   done
   [ "$shown" = "$banner_colour" ] || fail "the duel banner never came: play stopped"
