@@ -2,10 +2,12 @@
 #include "dialogs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
+#include <QStringList>
 
 #include "model/texts.h"
 #include "texts_qt.h"
@@ -14,7 +16,9 @@ namespace {
 
 // Centred on the screen exactly. Left to itself, Qt guesses a frame from the
 // windows shown, and the frameless main window makes it fall back to 10 by 40
-// pixels, off to the upper left.
+// pixels, off to the upper left. A question is answered by its buttons alone:
+// neither Escape nor the close box stands for an answer the player did not
+// choose.
 class TCentredBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -27,24 +31,56 @@ class TCentredBox : public QMessageBox {
     const QRect area = (main ? main->screen() : screen())->availableGeometry();
     setGeometry(QRect(area.topLeft() + QPoint((area.width() - width()) / 2, (area.height() - height()) / 2), size()));
   }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (Question() && event->matches(QKeySequence::Cancel)) return;
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    if (Question()) {
+      event->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(event);
+  }
+
+ private:
+  bool Question() const { return button(QMessageBox::Yes) != nullptr; }
 };
 
-int RunBox(QMessageBox::Icon icon, const QString& title, const QString& text, bool yesNo, int lifetimeMs = 0) {
+// The game's boxes open now, one nested in the other's event loop, and the
+// errors that wait until the last of them is closed.
+int OpenBoxes = 0;
+QStringList WaitingErrors;
+
+void ShowWaitingErrors();
+
+int RunBox(QMessageBox::Icon icon, const QString& title, const QString& text, bool yesNo) {
   TCentredBox box(icon, title, text, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
   if (yesNo) {
     box.button(QMessageBox::Yes)->setText(Q(YesCaption));
     box.button(QMessageBox::No)->setText(Q(NoCaption));
   } else {
     box.button(QMessageBox::Ok)->setText(Q(OkCaption));
-    if (lifetimeMs > 0) QTimer::singleShot(lifetimeMs, box.button(QMessageBox::Ok), &QPushButton::click);
   }
-  return box.exec();
+  ++OpenBoxes;
+  const int answer = box.exec();
+  --OpenBoxes;
+  ShowWaitingErrors();
+  return answer;
+}
+
+// Once the last open box is closed, the errors that came meanwhile, one
+// after the other.
+void ShowWaitingErrors() {
+  while (OpenBoxes == 0 && !WaitingErrors.isEmpty())
+    RunBox(QMessageBox::Critical, Q(AppTitle), WaitingErrors.takeFirst(), false);
 }
 
 }  // namespace
 
 void ShowErrorBox(const QString& message) {
-  RunBox(QMessageBox::Critical, Q(AppTitle), message.isEmpty() ? Q(UnknownErrorText) : message, false);
+  WaitingErrors << (message.isEmpty() ? Q(UnknownErrorText) : message);
+  ShowWaitingErrors();
 }
 
 TDialogPerson::TDialogPerson(std::function<void()> clickDeal,
@@ -52,11 +88,15 @@ TDialogPerson::TDialogPerson(std::function<void()> clickDeal,
     : ClickDeal(std::move(clickDeal)), Score(std::move(showScore)) {}
 
 void TDialogPerson::ShowNotice(const std::string& text) {
-  RunBox(QMessageBox::Information, Q(InformationTitle), QString::fromStdString(text), false, NoticeLifetimeMs());
+  if (const int lifetime = NoticeLifetimeMs(); lifetime > 0 && ShowTimedNotice) {
+    ShowTimedNotice(text, lifetime);
+    return;
+  }
+  RunBox(QMessageBox::Information, Q(InformationTitle), QString::fromStdString(text), false);
 }
 
 bool TDialogPerson::AskYesNo(const std::string& text) {
-  // Only Yes plays on: No, Escape or the close box all end the game.
+  // Only Yes plays on; No ends the game.
   return RunBox(QMessageBox::Information, Q(InformationTitle), QString::fromStdString(text), true) ==
          QMessageBox::Yes;
 }

@@ -9,7 +9,7 @@
 #include "shell/access/accessible_names.h"
 #include "shell/access/accessible_widgets.h"
 #include "shell/access/deck_counts.h"
-#include "base/bsutils.h"
+#include "base/data_dir.h"
 #include "shell/help/form2.h"
 #include "shell/access/keyboard.h"
 #include "shell/menu/options_menu.h"
@@ -17,6 +17,7 @@
 #include "model/texts.h"
 #include "shell/pictures/stored_pictures.h"
 #include "shell/story/story_window.h"
+#include "table_notice.h"
 #include "position.h"
 #include "base/region.h"
 #include "texts_qt.h"
@@ -49,16 +50,17 @@ void Show(TPictureBox* image, const TPicture& state) {
 }  // namespace
 
 TForm1::TForm1()
-    : Sound(MediaPlayer1, AppDir, &QApplication::beep, TimeOfDayMs),
+    : Sound(MediaPlayer1, DataDir, &QApplication::beep, TimeOfDayMs),
       Person([this] { Button1->click(); },
              [this](TSide side, std::uint64_t score) {
                (side == TSide::Player ? w1 : w2)->SetText(QString::number(score));
              }),
       PlayingPerson(Person, AutoPlay),
-      Table(Game, PlayingPerson, CardPictures, AppDir),
+      Table(Game, PlayingPerson, CardPictures, DataDir),
       Driver(Table, Game, AutoPlay) {
   Table.MusicStep = [this] { return Sound.MusicStep(); };
   Person.NoticeLifetimeMs = [this] { return AutoPlay.NoticeLifetimeMs(); };
+  Person.ShowTimedNotice = [this](const std::string& text, int lifetimeMs) { ShowNoticeOnTable(text, lifetimeMs); };
   // Told on the audio thread; the tick it brings runs on this one.
   MediaPlayer1.OnEnd = [this] { emit SoundEnded(); };
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -86,7 +88,7 @@ TForm1::TForm1()
   PlayByKeyboard(*this);
   DeckCounts = std::make_unique<TDeckCounts>(*this, [this](const std::string& words) { ScreenReader.Tell(words); });
   // Last: its filter sees a press on the locked table before the drag takes it.
-  new TOptionsMenu(*this);
+  Options = new TOptionsMenu(*this);
   BindEvents();
   ShowTable();
 }
@@ -175,13 +177,11 @@ void TForm1::BindEvents() {
   bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
   bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
   bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
-  bind(Timer1, &QTimer::timeout, &TForm1::Timer1Timer);
+  connect(Timer1, &QTimer::timeout, this, &TForm1::Tick);
   // A resting table sleeps until its sound ends, then takes the tick that
   // brings the music back, as the timer would have.
   connect(this, &TForm1::SoundEnded, this, [this] {
-    if (!Driver.Resting() || Timer1->isActive()) return;
-    Guarded([this] { Timer1Timer(); }, [this] { BeforeErrorBox(); });
-    ShowTable();
+    if (Driver.Resting() && !Timer1->isActive()) Tick();
   }, Qt::QueuedConnection);
   bind(Image12, &TPictureBox::Clicked, &TForm1::Image12Click);
   bind(Image10, &TPictureBox::Clicked, &TForm1::Image10Click);
@@ -239,10 +239,22 @@ void TForm1::BeforeErrorBox() {
 // A new game is not paused: the music starts from its beginning, and the
 // sound the pause held is over.
 void TForm1::Button1Click() {
+  if (!Driver.TakesDeal()) return;
   Table.Button1Click(TimeOfDayMs);
   Sound.MusicStart();
   Driver.Paused = false;
   Sound.SetPaused(false);
+}
+
+// The error of a tick (the computer's card face) is shown from a queued
+// call: a box opened inside the timer's handler would stop the very ticks
+// that must go on under it, and would cover a box already open.
+void TForm1::Tick() {
+  if (const std::optional<QString> error = Attempt([this] { Timer1Timer(); })) {
+    BeforeErrorBox();
+    QMetaObject::invokeMethod(this, [message = *error] { ShowErrorBox(message); }, Qt::QueuedConnection);
+  }
+  ShowTable();
 }
 
 void TForm1::Timer1Timer() {
@@ -306,6 +318,7 @@ void TForm1::PaceClick(TPace pace) {
 void TForm1::PauseClick() {
   Driver.Paused = !Driver.Paused;
   Sound.SetPaused(Driver.Paused);
+  if (Notice) Notice->Hold(Driver.Paused);
   ShowTable();
 }
 
@@ -315,7 +328,11 @@ void TForm1::EffectsClick() { Sound.SetEffects(!Sound.Effects()); }
 
 // The story window is built when it is first asked for.
 void TForm1::StoryClick() {
-  if (!StoryWindow) StoryWindow = new TStoryWindow(Story, SteadyMs, this);
+  if (!StoryWindow) {
+    StoryWindow = new TStoryWindow(Story, SteadyMs, this);
+    // The game's keys and its menu act there as they do on the table.
+    Options->Watch(StoryWindow);
+  }
   StoryWindow->Open();
 }
 
@@ -348,16 +365,27 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-// A modal dialog blocks the window: the table's ticks run under it as they
-// always did, so a sleeping timer wakes for as long as it is shown.
+void TForm1::BoxWaits(bool waits) {
+  Blocked = waits;
+  if (waits && Sleeping) Timer1->start();
+  Sleeping = Sleeping && !waits;
+}
+
+void TForm1::ShowNoticeOnTable(const std::string& text, int lifetimeMs) {
+  if (!Notice) Notice = new TTableNotice(this);
+  ScreenReader.Tell(text);
+  const bool blocked = Blocked;
+  BoxWaits(true);
+  Notice->Wait(QString::fromStdString(text), lifetimeMs, Driver.Paused);
+  BoxWaits(blocked);
+}
+
+// A modal dialog blocks the window.
 bool TForm1::event(QEvent* event) {
-  if (event->type() == QEvent::WindowBlocked) {
-    Blocked = true;
-    if (Sleeping) Timer1->start();
-    Sleeping = false;
-  } else if (event->type() == QEvent::WindowUnblocked) {
-    Blocked = false;
-  }
+  if (event->type() == QEvent::WindowBlocked)
+    BoxWaits(true);
+  else if (event->type() == QEvent::WindowUnblocked)
+    BoxWaits(false);
   return QWidget::event(event);
 }
 

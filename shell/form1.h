@@ -119,11 +119,18 @@ class TForm1 : public QWidget {
   // An error box is about to open: auto-play stops, so that the player
   // decides what comes after it, and the screen follows the table.
   void BeforeErrorBox();
+  // The timer's tick, guarded; the screen follows it.
+  void Tick();
   // The fighting sound, then the duel: the banner's click and auto-play's.
   void FightDuel();
   // Auto-play's command, when one is due; run as a click runs, outside the
   // timer's handler.
   void AutoPlayStep();
+  // A notice of auto-play, on the table for its time, told to a screen reader.
+  void ShowNoticeOnTable(const std::string& text, int lifetimeMs);
+  // A box of the game waits, or no more: under it the table's ticks run as
+  // they always did, so a sleeping timer wakes for as long as it is shown.
+  void BoxWaits(bool waits);
 
   TDialogPerson Person;
   TAutoPlayPerson PlayingPerson;  // the same person, with auto-play stopped at the last question
@@ -131,10 +138,12 @@ class TForm1 : public QWidget {
   TTable Table;
   TTableDriver Driver;  // the ticks at the chosen pace, the pause, auto-play's commands
   bool HelpMinimised = false;
-  bool Blocked = false;   // a modal dialog is shown
+  bool Blocked = false;   // a box of the game waits
   bool Sleeping = false;  // the timer stopped only because the table rests
   TScreenReader ScreenReader{*this};  // tells a screen reader the table as it changes
   std::unique_ptr<class TForm2> OwnHelpWindow;  // the one built here, if any
   class TStoryWindow* StoryWindow = nullptr;     // built at the first "Przebieg gry"
+  class TTableNotice* Notice = nullptr;          // built at the first notice of auto-play
+  class TOptionsMenu* Options = nullptr;         // the menu and its keys
   std::unique_ptr<class TDeckCounts> DeckCounts;  // each deck's tooltip
 };

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "base/address_space.h"
-#include "base/bsutils.h"
+#include "base/data_dir.h"
 #include "form1.h"
 #include "model/texts.h"
 #include "shell/pictures/stored_pictures.h"
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(NoDisplayText.size()), NoDisplayText.data());
     return 1;
   }
-  AppDir();  // before anything can replace the executable
+  DataDir();  // before anything can replace the executable
   PreferX11();
   DropBadScaleFactor();
   if (!RoomForTheGame()) return 1;

@@ -39,6 +39,7 @@ class TAutoPlay {
   // nested event loop must not run a command of auto-play.
   void BoxOpened() { ++openBoxes; }
   void BoxClosed() { --openBoxes; }
+  bool BoxWaits() const { return openBoxes > 0; }
 
  private:
   bool on = false;

@@ -19,5 +19,5 @@ bool TTableDriver::TakesClick() {
     AutoPlay.Stop();
     return false;
   }
-  return !Paused;
+  return !Paused && !AutoPlay.BoxWaits();
 }

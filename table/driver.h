@@ -28,8 +28,14 @@ class TTableDriver {
   TAutoCommand TakeCommand() { return Paused ? TAutoCommand::None : AutoPlay.Take(Table, Game); }
 
   // A click on the deck or on the banner: whether it acts. During auto-play
-  // it only turns auto-play off; a paused table takes none.
+  // it only turns auto-play off; a paused table takes none, and neither does
+  // a table whose hand check waits on a notice shown on it: the command that
+  // asked is still under way.
   bool TakesClick();
+
+  // A click on "Rozdaj": whether it deals. Not while a hand check waits on a
+  // notice shown on the table, in the midst of the command that asked.
+  bool TakesDeal() const { return !AutoPlay.BoxWaits(); }
 
   // Whether the shell's timer must shoot now: the cards move, or auto-play
   // counts its rest. Paused, it sleeps.

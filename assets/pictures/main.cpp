@@ -49,9 +49,10 @@ void MakeAll(int scale, const QDir& pictures, const QDir& karty) {
   WriteBmp(MakeMinimiseGlyph(), pictures.filePath("minimise.bmp"));
   WriteBmp(MakeCloseGlyph(), pictures.filePath("close.bmp"));
   SavePng(ReduceColours(MakeIcon(32), 16), pictures.filePath("icon.png"));
-  for (const int size : {48, 64, 128, 256}) {
+  for (const int size : {16, 22, 24, 48, 64, 128, 256, 512}) {
     SavePng(MakeIcon(size), pictures.filePath(QStringLiteral("icon_%1.png").arg(size)));
   }
+  SaveIconSvg(pictures.filePath("icon.svg"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <algorithm>
 #include <span>
 
 #include "model/texts.h"
@@ -61,7 +62,16 @@ bool OpensMenu(const QKeyEvent& key) {
 
 }  // namespace
 
-TOptionsMenu::TOptionsMenu(TForm1& form) : QObject(&form), Form(form) { form.installEventFilter(this); }
+TOptionsMenu::TOptionsMenu(TForm1& form) : QObject(&form), Form(form) { Watch(&form); }
+
+void TOptionsMenu::Watch(QWidget* window) {
+  Windows.push_back(window);
+  window->installEventFilter(this);
+}
+
+bool TOptionsMenu::Watches(const QObject* watched) const {
+  return std::find(Windows.begin(), Windows.end(), watched) != Windows.end();
+}
 
 QMenu* TOptionsMenu::Menu() {
   if (Built) return Built;
@@ -112,6 +122,25 @@ void TOptionsMenu::ShowState() {
   }
 }
 
+// On the locked table a click falls through to the window. During auto-play
+// the table is locked most of the time, so there the close and minimise
+// marks still act, and the deck or the banner turns auto-play off, as they
+// do at rest. Played by hand, the locked table keeps them all from a click.
+bool TOptionsMenu::PressDuringAutoPlay(QPoint place) {
+  if (Form.Image11->geometry().contains(place)) {
+    Form.Image11Click();
+    return true;
+  }
+  if (Form.Image10->geometry().contains(place)) {
+    Form.Image10Click();
+    return true;
+  }
+  if (Form.Image2->geometry().contains(place) ||
+      (Form.Image12->isVisibleTo(Form.Panel1) && Form.Image12->geometry().contains(place)))
+    Form.AutoPlayClick();
+  return false;
+}
+
 void TOptionsMenu::Popup(QPoint global) {
   Menu()->popup(global);
 }
@@ -120,9 +149,10 @@ bool TOptionsMenu::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
-      if (watched == &Form && OpensMenu(*key)) {
+      if (Watches(watched) && OpensMenu(*key)) {
+        const auto* window = static_cast<const QWidget*>(watched);
         const QWidget* focused = QApplication::focusWidget();
-        const QWidget* at = focused && focused->window() == &Form ? focused : &Form;
+        const QWidget* at = focused && focused->window() == window ? focused : window;
         Popup(at->mapToGlobal(at->rect().center()));
         return true;
       }
@@ -135,21 +165,15 @@ bool TOptionsMenu::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     case QEvent::ContextMenu:
-      if (watched != &Form) return false;
+      if (!Watches(watched)) return false;
       Popup(static_cast<QContextMenuEvent*>(event)->globalPos());
       return true;
     case QEvent::MouseButtonPress: {
-      // On the locked table a click falls through to the window: on the deck
-      // or the banner it still turns auto-play off, as it does at rest.
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (watched != &Form || mouse->button() != Qt::LeftButton || !Form.AutoPlay.On() ||
           !Form.Panel1->testAttribute(Qt::WA_TransparentForMouseEvents))
         return false;
-      const QPoint place = Form.Panel1->mapFrom(&Form, mouse->position().toPoint());
-      if (Form.Image2->geometry().contains(place) ||
-          (Form.Image12->isVisibleTo(Form.Panel1) && Form.Image12->geometry().contains(place)))
-        Form.AutoPlayClick();
-      return false;
+      return PressDuringAutoPlay(Form.Panel1->mapFrom(&Form, mouse->position().toPoint()));
     }
     default:
       return false;

@@ -2,8 +2,9 @@
 """A whole game played by "Graj sam" at "Bardzo szybkie", by keys alone, in
 the real window, followed as a screen reader follows it over AT-SPI: the menu
 opened by the Menu key and read with its keys and checks, every notice read
-and seen to close by itself, and the question at the game's end read and left
-to the player, who answers it with Escape (no: the game ends)."""
+on the table and seen to close by itself, and the question at the game's end
+read and left to the player: neither Escape nor the window manager's close
+answers it, and the player answers it with Nie (the game ends)."""
 import subprocess
 import sys
 import time
@@ -22,6 +23,7 @@ GAME_SECONDS = 300
 
 focused = []  # menu items that took the focus, newest last
 menus_shown = []  # popup menus that came on the screen, newest last
+notices_shown = []  # notices shown on the table, newest last
 
 
 def on_focus(event):
@@ -30,8 +32,15 @@ def on_focus(event):
 
 
 def on_shown(event):
-    if event.detail1 == 1 and event.source.getRoleName() == "popup menu":
+    if event.detail1 != 1:
+        return
+    if event.source.getRoleName() == "popup menu":
         menus_shown.append(event.source)
+    # A box is a window of its own; a notice on the table lies in the game's,
+    # with its title a label of the same name.
+    elif (event.source.name == "Informacja" and event.source.getRoleName() != "label"
+          and event.source.parent.getRoleName() != "application"):
+        notices_shown.append(event.source)
 
 
 def state(node, bit):
@@ -122,18 +131,26 @@ def main():
     notices = 0
     end = time.monotonic() + GAME_SECONDS
     while True:
-        box = wait(max(1, end - time.monotonic()), "the game did not reach its end",
-                   lambda: (boxes(app) or [None])[0])
-        text = wait(5, "a box showed no text", lambda: text_of(box))
-        if text in (PLAYER_LOST, COMPUTER_LOST):
+        shown = wait(max(1, end - time.monotonic()), "the game did not reach its end",
+                     lambda: notices_shown[notices:] or boxes(app))
+        if boxes(app):
+            box = boxes(app)[0]
+            text = wait(5, "a box showed no text", lambda: text_of(box))
+            if text not in (PLAYER_LOST, COMPUTER_LOST):
+                fail("a box reads %r: only the question may wait in one" % text)
             break
+        notice = shown[0]
+        text = text_of(notice)
         if not text.startswith(NOTICE_STARTS):
-            fail("a box reads %r" % text)
-        wait(15, "the notice %r did not close by itself" % text, lambda: not state(box, pyatspi.STATE_SHOWING))
+            fail("a notice on the table reads %r" % text)
+        # Shown anew for each notice: the next may show before this is seen gone.
+        pump(15, lambda: notices_shown[notices + 1:] or not state(notice, pyatspi.STATE_SHOWING))
+        if not notices_shown[notices + 1:] and state(notice, pyatspi.STATE_SHOWING):
+            fail("the notice %r did not close by itself" % text)
         notices += 1
     if notices < 2:
         fail("only %d notices before the end" % notices)
-    ok("%d notices read, each closed by itself" % notices)
+    ok("%d notices read on the table, each closed by itself" % notices)
     loser = "player" if text == PLAYER_LOST else "computer"
     if loser != sys.argv[1]:
         fail("the %s lost the frozen clock's game, not the %s" % (loser, sys.argv[1]))
@@ -143,7 +160,14 @@ def main():
     if not state(box, pyatspi.STATE_SHOWING) or shown.returncode != 0:
         fail("the question did not wait for the player")
     ok("the game ended, the %s lost: the question %r waits on the screen" % (loser, text))
-    key("Escape")
+    for refused in (["Escape"], ["alt+F4"]):
+        key(*refused)
+        time.sleep(1)
+        if not state(box, pyatspi.STATE_SHOWING):
+            fail("%s answered the question" % refused[0])
+    ok("neither Escape nor the window manager's close answers the question")
+    # Tak has the keyboard: Tab to Nie, then Space.
+    key("Tab", "space")
 
 
 main()

@@ -1,7 +1,7 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # "Graj sam" at "Bardzo szybkie" from the deal to the game's end, by keys
-# alone, followed over the accessibility bus (autoplay_test.py); Escape then
+# alone, followed over the accessibility bus (autoplay_test.py); Nie then
 # answers the question at the end, and the game ends.
 #
 # A game of War may go round for ever, and most deals here never end (see
@@ -26,4 +26,4 @@ game_takes_keys
 status=0
 wait_for_exit 10 || status=$?
 [ "$status" = 0 ] || fail "the game ended with status $status"
-echo "ok: Escape on the question ended the game"
+echo "ok: Nie on the question ended the game"

@@ -5,7 +5,7 @@
 # read off the screen against the 26 pictures, the outcome off the text box.
 # On the way, the hand checks' boxes are found centred on the screen; then a
 # copy of the game without its card faces shows its error box centred too,
-# and the cards move on under it.
+# and the cards move on under it; the computer's box comes after it.
 set -eu
 here=$(dirname "$0")
 . "$here/x11.sh"
@@ -61,19 +61,8 @@ wait_for_pixel $((291 + 120)) $((327 + 20)) "$banner_gone" "after the deal the b
 click $((159 + 55)) $((89 + 76))
 wait_for_pixel $((291 + 120)) $((327 + 20)) "$banner_there" "both cards placed"
 shot "$shots/placed.png"
-# face SHOT X Y -> the number of the picture lying at window place (X, Y), keyed as the game keys it
-face() {
-  convert "$1" -crop "111x152+$((WX + $2))+$((WY + $3))" +repage "$shots/card.png"
-  local n key
-  for n in $(seq 1 26); do
-    key=$(pixel "$karty/$n.bmp" 0 151)
-    convert "$shots/card.png" \( "$karty/$n.bmp" -transparent "rgb($key)" \) -composite "$shots/laid.png"
-    [ "$(compare -metric AE "$shots/card.png" "$shots/laid.png" null: 2>&1 || true)" = 0 ] && { echo "$n"; return; }
-  done
-  fail "the card at ($2, $3) is none of the 26 faces"
-}
-player=$(face "$shots/placed.png" 279 169)
-computer=$(face "$shots/placed.png" 429 169)
+player=$(face_at "$shots/placed.png" 279 169 "$karty")
+computer=$(face_at "$shots/placed.png" 429 169 "$karty")
 rank() { local r=$(($1 % 13)); echo $((r == 0 ? 13 : r)); }
 echo "ok: the player's card shows face $player, the computer's face $computer"
 
@@ -113,17 +102,27 @@ click $((159 + 55)) $((89 + 76))
 wait_until 10 "no error box came" bash -c "[ -n \"\$(xdotool search --onlyvisible --name '^Trebolanda$' | grep -vx $WIN)\" ]"
 first=$(error_boxes | head -1)
 expect_centred_box "with the error" "$first"
-# Under the player's box the ticks run on: the player's card reaches the
-# table and the computer's placement fails in its turn, with a box of its own.
-wait_until 5 "the cards stood still under the error box" bash -c "[ \"\$(xdotool search --onlyvisible --name '^Trebolanda$' | grep -vxc $WIN)\" -ge 2 ]"
-echo "ok: the cards move on under the error box"
+# Under the player's box the ticks run on: both cards reach the table, seen
+# above the box. The computer's placement fails in its turn, and its box
+# waits until the player's is answered: never one over the other.
+covered() { [ "$(screen_pixel "$1" "$2")" != "$(pixel "$pictures/background.bmp" "$1" "$2")" ]; }
+both_on_the_table() { covered $((279 + 55)) $((169 + 31)) && covered $((429 + 55)) $((169 + 31)); }
+wait_until 10 "the cards stood still under the error box" both_on_the_table
+[ "$(error_boxes)" = "$first" ] || fail "a box opened over the player's: $(error_boxes | wc -l) shown"
+echo "ok: the cards move on under the error box, the only box shown"
+answered=none
 for _ in 1 2; do
-  box=$(error_boxes | tail -1)
+  new_box() { error_boxes | grep -vqx "$answered"; }
+  wait_until 10 "the computer's error box did not come after the player's" new_box
+  box=$(error_boxes)
+  [ "$(wc -l <<<"$box")" = 1 ] || fail "two error boxes at once"
   xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
   xdotool key Return
   box_gone() { ! error_boxes | grep -qx "$box"; }
   wait_until 10 "Return did not close the error box" box_gone
+  answered=$box
 done
+echo "ok: the computer's error box came once the player's was answered"
 [ -z "$(error_boxes)" ] || fail "an error box stayed"
 kill -0 "$GAME" || fail "the game ended"
 echo "ok: play goes on after the error boxes"

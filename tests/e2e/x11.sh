@@ -112,6 +112,27 @@ screen_pixel() {
     sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1,\2,\3/p' | tail -1
 }
 
+# face_at SHOT X Y KARTY -> the number of the face among KARTY/1.bmp to
+# 26.bmp that lies at window place (X, Y) of the screenshot SHOT, keyed as the
+# game keys it; fails when it is none of them.
+face_at() {
+  # Called as $(face_at ...), in a subshell: its folder is its own to remove.
+  local faces n key
+  faces=$(mktemp -d)
+  convert "$1" -crop "111x152+$((WX + $2))+$((WY + $3))" +repage "$faces/card.png"
+  for n in $(seq 1 26); do
+    key=$(pixel "$4/$n.bmp" 0 151)
+    convert "$faces/card.png" \( "$4/$n.bmp" -transparent "rgb($key)" \) -composite "$faces/laid.png"
+    if [ "$(compare -metric AE "$faces/card.png" "$faces/laid.png" null: 2>&1 || true)" = 0 ]; then
+      rm -r "$faces"
+      echo "$n"
+      return
+    fi
+  done
+  rm -r "$faces"
+  fail "the card at ($2, $3) is none of the 26 faces"
+}
+
 # focused_at X Y: whether the gold mark that shows the keyboard's focus lies
 # at the window place (X, Y) now.
 focused_at() { [ "$(screen_pixel "$1" "$2")" = 255,204,51 ]; }

@@ -137,7 +137,8 @@ while [ $SECONDS -lt $end ]; do
 done
 
 # Still alive: it must close cleanly through the window manager, whatever is
-# shown (Escape answers a dialog, a close of the help window only hides it).
+# shown (Return answers a box: OK, or Tak to the question, which answers to
+# its buttons alone; a close of the help window only hides it).
 if kill -0 "$GAME" 2>/dev/null; then
   for _ in $(seq 1 40); do
     kill -0 "$GAME" 2>/dev/null || break
@@ -145,7 +146,7 @@ if kill -0 "$GAME" 2>/dev/null; then
     help=$(xdotool search --onlyvisible --name '^Pomoc i informacje$' 2>/dev/null | head -1 || true)
     if [ -n "$box" ]; then
       xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
-      xdotool key Escape || true
+      xdotool key Return || true
     elif [ -n "$help" ]; then
       xdotool windowactivate --sync "$help" >/dev/null 2>&1 || true
       xdotool key alt+F4 || true

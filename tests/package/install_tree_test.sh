@@ -11,18 +11,22 @@ trap 'rm -rf "$prefix"' EXIT
 
 fail() { echo "FAIL: $*"; exit 1; }
 game=lib/games/wojna
+data=share/games/wojna
+sizes="16 22 24 32 48 64 128 256 512"
 expected=$( {
   echo games/wojna
   echo $game/wojna
-  for n in $(seq 1 26); do echo "$game/karty/$n.bmp"; echo "$game/karty/$n@2x.bmp"; done
-  for n in music $(seq 1 9); do echo "$game/sound/$n.wav"; done
+  for n in $(seq 1 26); do echo "$data/karty/$n.bmp"; echo "$data/karty/$n@2x.bmp"; done
+  for n in music $(seq 1 9); do echo "$data/sound/$n.wav"; done
   echo share/applications/wojna.desktop
   echo share/metainfo/pl.fonderka.wojna.metainfo.xml
   echo share/doc/wojna/copyright
   echo share/doc/wojna/changelog.gz
+  echo share/doc/wojna/screenshot.png
   echo share/man/man6/wojna.6.gz
-  echo share/man/en/man6/wojna.6.gz
-  for s in 32 48 64 128 256; do echo "share/icons/hicolor/${s}x${s}/apps/wojna.png"; done
+  echo share/man/pl/man6/wojna.6.gz
+  for s in $sizes; do echo "share/icons/hicolor/${s}x${s}/apps/wojna.png"; done
+  echo share/icons/hicolor/scalable/apps/wojna.svg
 } | sort)
 actual=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
 if [ "$actual" != "$expected" ]; then
@@ -37,7 +41,7 @@ while read -r mode path; do
   [ "$path" = "./$game/wojna" ] && want=755
   [ "$mode" = "$want" ] || fail "$path has mode $mode under umask 077, expected $want"
 done <<<"$modes"
-for s in 32 48 64 128 256; do
+for s in $sizes; do
   size=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${s}x${s}/apps/wojna.png")
   [ "$size" = "${s}x${s}" ] || fail "the ${s} px icon is $size"
 done

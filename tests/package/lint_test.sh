@@ -1,15 +1,16 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The checks a distribution runs on the .deb: lintian with no error and no
-# warning, the AppStream file and the desktop entry through their validators,
-# and both manual pages rendered by man without a warning. A check whose
-# tool is missing is skipped with a line saying so; ./setup installs them all.
+# The checks a distribution runs on the packages: lintian on the .changes
+# (every package of the build), pedantic, with no tag at all, the AppStream
+# file and the desktop entry through their validators, and both manual
+# pages rendered by man without a warning. A check whose tool is missing is
+# skipped with a line saying so; ./setup installs them all.
 # Usage: lint_test.sh DEB_DIR
 set -u
-deb=$(ls "$1"/wojna_*_amd64.deb) || exit 1
+changes=$(ls "$1"/wojna_*_amd64.changes) || exit 1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-dpkg-deb -x "$deb" "$work" || exit 1
+dpkg-deb -x "$(ls "$1"/wojna_*_amd64.deb)" "$work" || exit 1
 
 failed=0
 skipped=0
@@ -28,8 +29,10 @@ check() {
   fi
 }
 
-# Errors and warnings fail; the informational tags are shown.
-check lintian "lintian: no error, no warning" lintian -I --fail-on error,warning "$deb"
+# Any tag fails, down to the pedantic ones: none is left, so none is
+# explained in doc/.
+check lintian "lintian, pedantic: no tag" \
+  lintian --pedantic -I --fail-on error,warning,info,pedantic "$changes"
 check appstreamcli "the AppStream file is valid, pedantically" \
   appstreamcli validate --no-net --pedantic "$work/usr/share/metainfo/pl.fonderka.wojna.metainfo.xml"
 check desktop-file-validate "the desktop entry is valid" \
@@ -39,7 +42,7 @@ man_warnings() {
   said=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$1" 2>&1 >/dev/null)
   [ -z "$said" ] || { echo "$said"; return 1; }
 }
-for page in man6 en/man6; do
+for page in man6 pl/man6; do
   check man "the manual page $page/wojna.6 renders without a warning" \
     man_warnings "$work/usr/share/man/$page/wojna.6.gz"
 done

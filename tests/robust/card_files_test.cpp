@@ -3,10 +3,13 @@
 // sees the error box (or the face, when it can be read) and plays on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QImageReader>
 
@@ -115,6 +118,44 @@ TEST_F(TWindowGameTest, TheCardsMoveOnUnderTheErrorBoxOfAPlacement) {
   QTest::mouseClick(form1.Image2, Qt::LeftButton);
   EXPECT_TRUE(bannerUnderTheBox) << "the timer slept while the box waited";
 }
+
+// Both faces fail in one placement: the player's box comes first and the
+// computer's only after it is answered, never on top of it; the ticks go on
+// under each. After a duel the player's glide lasts a single tick, so the
+// computer's error comes at once.
+class BothFacesFailTest : public TWindowGameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BothFacesFailTest, ThePlayersBoxComesFirstAndTheTicksGoOnUnderEach) {
+  const bool afterADuel = GetParam();
+  DealHands({PlayerFace, 20, 21}, {2, 15, 16});
+  if (afterADuel) {
+    PlaceBoth();
+    FightDuel();
+  }
+  fs::remove_all(Beside("karty"));
+  int ticks = 0;
+  QObject::connect(form1.Timer1, &QTimer::timeout, [&ticks] { ++ticks; });
+  std::string shown;
+  std::vector<bool> ticksUnder;
+  AnswerDialogs([&](QMessageBox& box) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool alone = std::ranges::count_if(windows, [](QWidget* window) {
+                         return qobject_cast<QMessageBox*>(window) && window->isVisible();
+                       }) == 1;
+    shown += box.text().toStdString() + (alone ? "\n" : " (over another box)\n");
+    const int before = ticks;
+    ticksUnder.push_back(WaitFor([&] { return ticks >= before + 3; }));
+    return QMessageBox::Ok;
+  });
+  PlaceBoth();
+  // A hand is played first card, then last: 21 and 16 come after the duel.
+  const auto [player, computer] = afterADuel ? std::pair(21, 16) : std::pair(PlayerFace, 2);
+  EXPECT_EQ(shown, ErrorText(player, FileMissingText) + "\n" + ErrorText(computer, FileMissingText) + "\n");
+  EXPECT_EQ(ticksUnder, (std::vector<bool>{true, true})) << "the ticks stopped under a box";
+}
+
+INSTANTIATE_TEST_SUITE_P(Placements, BothFacesFailTest, ::testing::Bool(),
+                         [](const auto& test) { return test.param ? "AfterADuel" : "AfterADeal"; });
 
 std::string LayoutName(TBmpLayout layout) {
   const char* names[] = {"Bits1", "Bits8", "Bits24", "Bits32", "Rle8"};

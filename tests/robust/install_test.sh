@@ -14,12 +14,14 @@ wojna=$build/wojna
 . "$2"
 scratch root
 
-# install PREFIX: the game as the package installs it, stripped, with
-# PREFIX/games/wojna the launcher and its files beside it in PREFIX/lib/games/wojna.
+# install PREFIX: the game as the packages install it, stripped, with
+# PREFIX/games/wojna the launcher, the program in PREFIX/lib/games/wojna and
+# its files in PREFIX/share/games/wojna.
 install() {
   cmake --install "$build" --prefix "$1" --strip >/dev/null
 }
 game=lib/games/wojna
+data=share/games/wojna
 
 banner_colour=$(pixel "$build/pictures/banner.bmp" 120 20)
 
@@ -84,7 +86,7 @@ echo "ok: through a symbolic link to the launcher"
 
 bare="$root/bare"
 install "$bare"
-rm -r "${bare:?}/$game/karty"
+rm -r "${bare:?}/$data/karty"
 (
   # No card faces, and no sound card: ALSA finds no device here.
   export SDL_AUDIODRIVER=alsa

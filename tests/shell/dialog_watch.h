@@ -7,8 +7,9 @@
 #include <QMessageBox>
 #include <functional>
 
-// Called with each modal message box that appears, again and again while it
-// stays; returns the button to press, or NoButton to leave it open.
+// Called with each message box first as soon as it is shown, in the order
+// the boxes are shown, then again every 50 ms while it stays and the answer
+// was NoButton; returns the button to press, or NoButton to leave it open.
 using TDialogAnswer = std::function<QMessageBox::StandardButton(QMessageBox&)>;
 
 // Installs the answer for the current test; an empty answer fails on any box.

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QTemporaryFile>
 #include <QTimer>
 
@@ -13,16 +14,20 @@ namespace {
 
 TDialogAnswer CurrentAnswer;
 
-void WatchDialogs() {
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  if (!box) return;
+// Asks the answer for a box still shown, and again while it is left open.
+void Answer(const QPointer<QMessageBox>& box) {
+  if (!box || !box->isVisible()) return;
   if (!CurrentAnswer) {
     ADD_FAILURE() << "unexpected message box: " << box->text().toStdString();
     box->done(QMessageBox::Ok);
     return;
   }
   const QMessageBox::StandardButton answer = CurrentAnswer(*box);
-  if (answer == QMessageBox::NoButton) return;  // left for the test, or for the box itself, to close
+  if (!box || !box->isVisible()) return;  // the answer waited, and the box closed meanwhile
+  if (answer == QMessageBox::NoButton) {  // left for the test, or for the box itself, to close
+    QTimer::singleShot(50, box, [box] { Answer(box); });
+    return;
+  }
   QAbstractButton* button = box->button(answer);
   if (!button) {
     ADD_FAILURE() << "no such button on the message box: " << box->text().toStdString();
@@ -31,6 +36,20 @@ void WatchDialogs() {
   }
   button->click();
 }
+
+// Every message box is taken up as it is shown, so the answers are asked in
+// the order the boxes opened, whichever lies on top. The answer comes from
+// the box's own event loop: one given while it is being shown would close
+// it before that loop runs.
+class TBoxWatch : public QObject {
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (auto* box = qobject_cast<QMessageBox*>(object))
+        QMetaObject::invokeMethod(box, [box = QPointer<QMessageBox>(box)] { Answer(box); }, Qt::QueuedConnection);
+    return false;
+  }
+};
 
 // Clears the answer between tests. A test that ended the program (the quit
 // answer) leaves every event loop started after it ending at once, message
@@ -61,9 +80,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
   qputenv("SDL_AUDIODRIVER", "dummy");  // real sound player, no sound card needed
   QApplication application(argc, argv);
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, &WatchDialogs);
-  watch.start(50);
+  TBoxWatch watch;
+  application.installEventFilter(&watch);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new TResetAnswers);
   return RUN_ALL_TESTS();

@@ -3,19 +3,25 @@
 // opening, by a right-click or Shift+F10 (the Menu key is a real key's job:
 // the end-to-end run presses it); Polish items showing
 // their keys and their state; each key acting once, the menu open or not,
-// whatever has the focus. Then auto-play, the pause and the notices as the
-// window shows them.
+// whatever has the focus, also in the story window. Then auto-play, the
+// pause and the notices as the window shows them, and the keys while a notice
+// of auto-play waits on the table.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "dialog_watch.h"
 #include "forms.h"
 #include "model/texts.h"
+#include "shell/story/story_window.h"
+#include "shell/story/story_chart.h"
+#include "table_notice.h"
 #include "texts_qt.h"
 #include "wait_for.h"
 
@@ -201,41 +207,145 @@ TEST_F(OptionsTest, PausedTheCardsStopWhereTheyAreAndGoOnFromThere) {
   EXPECT_FALSE(form1.Panel2->Caption().isEmpty());
 }
 
-// Notices close themselves during auto-play; the question at the game's end
-// waits for the player, with auto-play off. The boxes are watched from their
-// own event loops, where the game stands while they are shown.
-TEST_F(OptionsTest, DuringAutoPlayNoticesCloseThemselvesAndTheLastQuestionWaits) {
-  QStringList texts;
+// Auto-play with both hands about to run out: the player's card wins, and
+// the next placement finds both hands empty. The player takes up the two won
+// cards (two notices), the computer has nothing left (a notice, then the
+// question at the game's end). What is on the table and in boxes is recorded
+// from the event loops the notices wait in, where the game stands meanwhile.
+class AutoPlayNoticesTest : public OptionsTest {
+ public:
+  void SetUp() override {
+    OptionsTest::SetUp();
+    form1.Button1->click();
+    form1.Game.PlayerHand = {form1.Game.PlayerHand.front()};
+    form1.Game.ComputerHand = {form1.Game.ComputerHand.front()};
+    form1.Game.PlayerHand.front().Rank = 13;
+    form1.Game.ComputerHand.front().Rank = 1;
+    // Boxes: OK, and Tak to the question.
+    AnswerDialogs([this](QMessageBox& box) {
+      if (!box.property("seen").toBool()) {
+        box.setProperty("seen", true);
+        Boxes << box.text();
+      }
+      return box.button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+    });
+    QObject::connect(&Look, &QTimer::timeout, [this] {
+      const TTableNotice* notice = form1.findChild<TTableNotice*>();
+      const bool shown = notice && notice->isVisible();
+      if (shown && (!WasShown || OnTable.back() != notice->Text->text())) {
+        OnTable << notice->Text->text();
+        FocusUnderNotices << QApplication::focusWidget();
+        BoxUnderNotices |= QApplication::activeModalWidget() != nullptr;
+        if (OnTable.size() == 1 && AtFirstNotice) AtFirstNotice();
+      }
+      WasShown = shown;
+    });
+    Look.start(1);
+  }
+
+  static std::string Lines(const QStringList& texts) { return texts.join('\n').toStdString(); }
+
+  // Auto-play by its key; true once the question has been answered Tak.
+  bool PlayedToTheNewDeal() {
+    QTest::keyClick(form1.Button1, Qt::Key_A);
+    return WaitFor([this] { return form1.Game.PlayerHand.size() == 26; });
+  }
+
+  const QStringList Player = {Q(PlayerTexts.EmptyHand), "Tutaj były karty - zarobiłeś 2 punktów i grasz dalej."};
+  const QStringList Computer = {Q(ComputerTexts.EmptyHand)};
+  std::function<void()> AtFirstNotice;
+  QStringList OnTable;  // the notices shown on the table, in order
+  QStringList Boxes;    // the texts of the boxes, in order
+  QList<QWidget*> FocusUnderNotices;
+  bool BoxUnderNotices = false;
+  bool WasShown = false;
+  QTimer Look;
+};
+
+// The notices close themselves on the table, with the keyboard and the focus
+// where they were; the question waits in a box, and neither Escape nor its
+// close box answers it.
+TEST_F(AutoPlayNoticesTest, NoticesCloseThemselvesOnTheTableAndTheLastQuestionWaitsForItsButtons) {
   bool autoPlayAtQuestion = true;
-  QElapsedTimer questionShown;
+  bool stayed = false;
   AnswerDialogs([&](QMessageBox& box) {
-    const bool question = box.button(QMessageBox::Yes) != nullptr;
-    // Each box is marked once seen: one box may take the place of the last.
     if (!box.property("seen").toBool()) {
       box.setProperty("seen", true);
-      texts << box.text();
-      if (question) {
-        autoPlayAtQuestion = form1.AutoPlay.On();
-        questionShown.start();
-      }
+      Boxes << box.text();
+      autoPlayAtQuestion = form1.AutoPlay.On();
+      QTest::keyClick(&box, Qt::Key_Escape);
+      box.close();
+      return QMessageBox::NoButton;
     }
-    // The notices are left to close themselves; the question is answered
-    // once it has stood well past a notice's time.
-    if (!question || questionShown.elapsed() < 2 * TAutoPlay::NoticeMs) return QMessageBox::NoButton;
+    stayed = box.isVisible();
     return QMessageBox::Yes;
   });
-  form1.Button1->click();
-  // The player's card wins, and the next placement finds both hands empty.
-  form1.Game.PlayerHand = {form1.Game.PlayerHand.front()};
-  form1.Game.ComputerHand = {form1.Game.ComputerHand.front()};
-  form1.Game.PlayerHand.front().Rank = 13;
-  form1.Game.ComputerHand.front().Rank = 1;
-  QTest::keyClick(form1.Button1, Qt::Key_A);
-  ASSERT_TRUE(WaitFor([this] { return form1.Game.PlayerHand.size() == 26; })) << "no Tak to a question dealt: " << texts.join(" | ").toStdString() << " hand " << form1.Game.PlayerHand.size();
-  EXPECT_EQ(texts, (QStringList{Q(PlayerTexts.EmptyHand), "Tutaj były karty - zarobiłeś 2 punktów i grasz dalej.",
-                                Q(ComputerTexts.EmptyHand), Q(ComputerTexts.Lost)}));
+  ASSERT_TRUE(PlayedToTheNewDeal()) << "no Tak to a question dealt: " << Boxes.join(" | ").toStdString();
+  EXPECT_EQ(Lines(OnTable), Lines(Player + Computer));
+  EXPECT_EQ(Lines(Boxes), Q(ComputerTexts.Lost).toStdString());
+  EXPECT_TRUE(stayed) << "Escape or the close box answered the question";
+  EXPECT_EQ(FocusUnderNotices, QList<QWidget*>(3, form1.Button1)) << "a notice took the focus";
+  EXPECT_FALSE(BoxUnderNotices);
   EXPECT_FALSE(autoPlayAtQuestion) << "auto-play was on when the question came";
   EXPECT_FALSE(form1.AutoPlay.On());
 }
+
+// While a notice waits on the table, the game's keys act as at rest; the
+// clicks that would start a command in the midst of the hand check do not.
+struct TKeyAtNoticeCase {
+  const char* Name;
+  std::function<void(AutoPlayNoticesTest&, TForm1&)> Press;
+  bool NoticesGoOnOnTable;  // auto-play still on: the rest on the table, else in boxes
+  std::function<bool(TForm1&)> Took;  // what the key did, looked at once the game is dealt anew
+};
+
+void PrintTo(const TKeyAtNoticeCase& c, std::ostream* os) { *os << c.Name; }
+
+class KeyAtNoticeTest : public AutoPlayNoticesTest, public ::testing::WithParamInterface<TKeyAtNoticeCase> {};
+
+TEST_P(KeyAtNoticeTest, TakesEffectAndTheHandCheckGoesOnUnbroken) {
+  const TKeyAtNoticeCase& c = GetParam();
+  AtFirstNotice = [this, &c] { c.Press(*this, form1); };
+  ASSERT_TRUE(PlayedToTheNewDeal()) << Boxes.join(" | ").toStdString();
+  // A deal or a placement inside the check would have asked the player's
+  // question or shown the notices again.
+  EXPECT_EQ(Lines(OnTable + Boxes), Lines(Player + Computer + QStringList{Q(ComputerTexts.Lost)}));
+  EXPECT_EQ(OnTable.size(), c.NoticesGoOnOnTable ? 3 : 1);
+  EXPECT_TRUE(c.Took(form1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, KeyAtNoticeTest,
+    ::testing::Values(
+        TKeyAtNoticeCase{"AStopsAutoPlayAndRozdajAndTheDeckWaitForTheCheck",
+                         [](AutoPlayNoticesTest&, TForm1& form) {
+                           QTest::keyClick(form.Button1, Qt::Key_A);
+                           QTest::mouseClick(form.Button1, Qt::LeftButton);
+                           QTest::mouseClick(form.Image2, Qt::LeftButton);
+                         },
+                         false, [](TForm1& form) { return !form.AutoPlay.On(); }},
+        TKeyAtNoticeCase{"PHoldsTheNoticeUntilPAgain",
+                         [](AutoPlayNoticesTest& test, TForm1& form) {
+                           QTest::keyClick(form.Button1, Qt::Key_P);
+                           QTest::qWait(2 * TAutoPlay::NoticeMs);
+                           EXPECT_EQ(test.OnTable.size(), 1) << "the notice closed while paused";
+                           EXPECT_TRUE(form.findChild<TTableNotice*>()->isVisible());
+                           QTest::keyClick(form.Button1, Qt::Key_P);
+                         },
+                         true, [](TForm1& form) { return !form.Paused(); }},
+        TKeyAtNoticeCase{"GOpensTheStoryWindowWhereTheKeysActToo",
+                         [](AutoPlayNoticesTest&, TForm1& form) {
+                           QTest::keyClick(form.Button1, Qt::Key_G);
+                           auto* story = form.findChild<TStoryWindow*>();
+                           ASSERT_TRUE(story && story->isVisible());
+                           QTest::keyClick(story->Chart, Qt::Key_Plus);
+                           QTest::keyClick(story->Chart, Qt::Key_M);
+                         },
+                         true,
+                         [](TForm1& form) {
+                           return form.findChild<TStoryWindow*>()->isVisible() && form.Pace() == TPace::Fast &&
+                                  !form.Sound.Music();
+                         }}),
+    [](const auto& test) { return std::string(test.param.Name); });
 
 }  // namespace

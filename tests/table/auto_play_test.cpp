@@ -10,6 +10,7 @@
 #include <random>
 
 #include "model/texts.h"
+#include "table/notice_time.h"
 #include "table_fixture.h"
 #include "table_run.h"
 
@@ -119,17 +120,56 @@ TEST(AutoPlay, NoticesCloseThemselvesAndTheLastQuestionTurnsItOffBeforeItIsAsked
   EXPECT_FALSE(run.autoPlay.On());
 }
 
-TEST(AutoPlay, AClickOnTheDeckOrTheBannerDuringAutoPlayOnlyTurnsItOffAndAPausedTableTakesNone) {
+// A notice shown on the table waits inside a hand check, with the window
+// open to clicks: a click that started a command there would run it in the
+// midst of the one that asked.
+TEST(AutoPlay, AClickOnTheDeckOrTheBannerDuringAutoPlayOnlyTurnsItOffAndAPausedOrWaitingTableTakesNone) {
   struct TCase {
-    bool AutoPlay, Paused, Takes, AutoPlayAfter;
+    bool AutoPlay, Paused, BoxWaits, Takes, Deals;
   };
-  for (const TCase& c : {TCase{false, false, true, false}, TCase{true, false, false, false},
-                         TCase{false, true, false, false}, TCase{true, true, false, false}}) {
+  for (const TCase& c : {TCase{false, false, false, true, true}, TCase{true, false, false, false, true},
+                         TCase{false, true, false, false, true}, TCase{true, true, false, false, true},
+                         TCase{false, false, true, false, false}, TCase{true, false, true, false, false}}) {
     TTableRun run;
     if (c.AutoPlay) run.autoPlay.Start();
     run.driver.Paused = c.Paused;
-    EXPECT_EQ(run.driver.TakesClick(), c.Takes) << "auto-play " << c.AutoPlay << ", paused " << c.Paused;
-    EXPECT_EQ(run.autoPlay.On(), c.AutoPlayAfter) << "auto-play " << c.AutoPlay << ", paused " << c.Paused;
+    if (c.BoxWaits) run.autoPlay.BoxOpened();
+    const std::string name = "auto-play " + std::to_string(c.AutoPlay) + ", paused " + std::to_string(c.Paused) +
+                             ", a box waits " + std::to_string(c.BoxWaits);
+    EXPECT_EQ(run.driver.TakesClick(), c.Takes) << name;
+    EXPECT_FALSE(run.autoPlay.On()) << name;
+    EXPECT_EQ(run.driver.TakesDeal(), c.Deals) << name;
+  }
+}
+
+// The pause holds a notice's time: it closes once it has stood its time out
+// of the pause, however the pause came and went.
+TEST(AutoPlay, ANoticeStandsItsTimeOutsideThePause) {
+  struct TCase {
+    const char* Name;
+    bool PausedAtStart;
+    std::vector<std::pair<std::uint64_t, bool>> Pauses;  // at ms, paused or not
+    std::uint64_t ClosesAtMs;
+  };
+  const TCase cases[] = {
+      {"never paused", false, {}, 1500},
+      {"paused for a second in the middle", false, {{500, true}, {1500, false}}, 2500},
+      {"shown paused, the pause ends later", true, {{700, false}}, 2200},
+      {"paused twice, and P again while paused changes nothing", false,
+       {{100, true}, {200, true}, {300, false}, {1000, true}, {1100, false}}, 1800},
+      {"paused after its time was up", false, {{1600, true}}, 1500},
+  };
+  for (const TCase& c : cases) {
+    const std::uint64_t start = 10'000;
+    TNoticeTime time(1500, start, c.PausedAtStart);
+    std::size_t next = 0;
+    std::uint64_t closed = 0;
+    for (std::uint64_t ms = 0; ms <= 5000 && !closed; ++ms) {
+      for (; next < c.Pauses.size() && c.Pauses[next].first == ms; ++next)
+        time.SetPaused(c.Pauses[next].second, start + ms);
+      if (time.LeftMs(start + ms) == 0) closed = ms;
+    }
+    EXPECT_EQ(closed, c.ClosesAtMs) << c.Name;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 
 namespace {
 
@@ -47,16 +48,31 @@ void DrawCard(QPainter& painter, QPointF centre, double angle, bool face) {
   painter.restore();
 }
 
-}  // namespace
-
-QImage MakeIcon(int size) {
-  QImage icon(size, size, QImage::Format_ARGB32);
-  icon.fill(Qt::transparent);
-  QPainter painter(&icon);
+// The design on any device, `size` units square.
+void DrawIcon(QPaintDevice& device, int size) {
+  QPainter painter(&device);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(size / 32.0, size / 32.0);
   DrawPlanet(painter);
   DrawCard(painter, QPointF(11.5, 19.5), -20, false);
   DrawCard(painter, QPointF(20.5, 19.5), 18, true);
+}
+
+}  // namespace
+
+QImage MakeIcon(int size) {
+  QImage icon(size, size, QImage::Format_ARGB32);
+  icon.fill(Qt::transparent);
+  DrawIcon(icon, size);
   return icon;
+}
+
+void SaveIconSvg(const QString& path) {
+  constexpr int size = 256;
+  QSvgGenerator svg;
+  svg.setFileName(path);
+  svg.setSize(QSize(size, size));
+  svg.setViewBox(QRect(0, 0, size, size));
+  svg.setTitle(QStringLiteral("wojna"));
+  DrawIcon(svg, size);
 }

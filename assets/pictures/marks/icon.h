@@ -3,6 +3,10 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 // The design drawn at `size` x `size` pixels in full colour, on transparency.
 QImage MakeIcon(int size);
+
+// The same design as a scalable picture (SVG), for desktops that scale icons.
+void SaveIconSvg(const QString& path);
