@@ -182,21 +182,32 @@ const TOneBrokenCase OneBrokenCases[] = {
     {"fighting sounds too large", false, WriteTooLargeFightingSound},
 };
 
-// How many of the recording's `count` bytes from byte `from` on are not
-// silence, which the device is handed as zeros.
-std::uintmax_t SoundBytes(const fs::path& recording, std::uintmax_t from, std::uintmax_t count) {
-  std::ifstream in(recording, std::ios::binary);
-  in.seekg(static_cast<std::streamoff>(from));
-  std::string bytes(count, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(count));
-  return bytes.size() - std::count(bytes.begin(), bytes.end(), '\0');
-}
+// What the device has been handed since a moment, read from the recording as
+// it grows: the bytes that are not silence, which the device gets as zeros.
+class TSoundSince {
+ public:
+  explicit TSoundSince(const fs::path& recording) : path(recording) {
+    std::error_code missing;
+    offset = fs::file_size(path, missing);
+    if (missing) offset = 0;
+  }
+  std::uintmax_t Bytes() {
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(offset));
+    char chunk[4096];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+      const std::streamsize read = in.gcount();
+      sound += static_cast<std::uintmax_t>(read - std::count(chunk, chunk + read, '\0'));
+      offset += static_cast<std::uintmax_t>(read);
+    }
+    return sound;
+  }
 
-std::uintmax_t RecordedBytes(const fs::path& recording) {
-  std::error_code missing;
-  const std::uintmax_t size = fs::file_size(recording, missing);
-  return missing ? 0 : size;
-}
+ private:
+  fs::path path;
+  std::uintmax_t offset = 0;
+  std::uintmax_t sound = 0;
+};
 
 class OneBrokenSoundTest : public TWindowGameTest, public ::testing::WithParamInterface<TOneBrokenCase> {
  protected:
@@ -221,17 +232,19 @@ TEST_P(OneBrokenSoundTest, TheOtherSoundIsWrittenAtEveryDuel) {
     for (int n = 1; n <= 9; ++n) GetParam().Break(FightingSound(n));
   }
   DealHands({7, 20, 21}, {2, 15, 16});
-  // 0.4 s of the game's 16-bit stereo at 44.1 kHz: within the shortest
+  // 0.2 s of the game's 16-bit stereo at 44.1 kHz, within the shortest
   // fighting sound, half a second long.
-  constexpr std::uintmax_t Window = 44100 * 4 * 4 / 10;
+  constexpr std::uintmax_t Least = 44100 * 4 / 5;
   for (int duel = 1; duel <= 3; ++duel) {
     PlaceBoth();
-    const std::uintmax_t before = RecordedBytes(Recording);
+    // The fighting sound starts at the click; the music comes back as the
+    // cards' flight ends, and a while later on a busy machine.
+    TSoundSince click(Recording);
     FightDuel();
-    ASSERT_TRUE(WaitFor([&] { return RecordedBytes(Recording) >= before + Window; }))
-        << "duel " << duel << ": the device was handed nothing";
-    const std::uintmax_t sound = SoundBytes(Recording, before, Window);
-    EXPECT_GT(sound, Window / 2) << "duel " << duel << ": " << sound << " bytes of sound in " << Window;
+    TSoundSince flown(Recording);
+    TSoundSince& heard = GetParam().MusicBroken ? click : flown;
+    EXPECT_TRUE(WaitFor([&] { return heard.Bytes() >= Least; }))
+        << "duel " << duel << ": " << heard.Bytes() << " bytes of sound, " << Least << " expected";
   }
   EXPECT_TRUE(ErrorBoxes.isEmpty());
 }

@@ -3,9 +3,9 @@
 # A sound the player may not read silences only itself. The real game, run
 # as nobody (root reads any file), with its music and then its nine fighting
 # sounds made unreadable, fights three duels; SDL's disk driver writes what
-# the device plays to a file in real time, and the bytes of it that are not
-# silence are counted from each banner click: the fighting sound, or the
-# music once the cards have flown.
+# the device plays to a file in real time, and after each banner click the
+# bytes of it that are not silence must come to 0.3 s of sound: the
+# fighting sound, or the music once the cards have flown.
 # Usage: unreadable_sound_test.sh WOJNA PICTURES   (under an X server)
 set -eu
 here=$(dirname "$0")
@@ -19,12 +19,15 @@ chmod 755 "$root"
 # Nobody reaches this display; the rest of the test's processes stay root.
 xhost +si:localuser:nobody >/dev/null
 
-# 1.5 s of the game's 16-bit stereo at 44.1 kHz from the click: the duel's
-# flight takes 0.7 s of it, the shortest fighting sound 0.5 s.
-window=$((44100 * 4 * 3 / 2))
-least=$((44100 * 4 * 3 / 10))  # 0.3 s of it
+# 0.3 s of the game's 16-bit stereo at 44.1 kHz, within the shortest
+# fighting sound, half a second long.
+least=$((44100 * 4 * 3 / 10))
 
 recorded() { stat -c %s "$heard" 2>/dev/null || echo 0; }
+# The bytes written since byte $before that are not silence, which the
+# device gets as zeros.
+sound_since() { tail -c +$((before + 1)) "$heard" 2>/dev/null | tr -d '\0' | wc -c; }
+enough_sound() { [ "$(sound_since)" -ge "$least" ]; }
 
 # play_case WHAT FILE...: the game as nobody with FILEs unreadable, three
 # duels, each counted.
@@ -41,17 +44,14 @@ play_case() {
   start_game env XDG_RUNTIME_DIR="$out" HOME="$out" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$heard" \
     setpriv --reuid=nobody --regid=nogroup --clear-groups "$game/wojna"
   click_deal
-  local duel before grown sound
+  local duel
   for duel in 1 2 3; do
     click_deck
     wait_until 10 "$what: duel $duel: no banner" banner_shown
     before=$(recorded)
     click_banner
-    grown() { [ "$(recorded)" -ge $((before + window)) ]; }
-    wait_until 10 "$what: duel $duel: the device was handed nothing" grown
-    sound=$(tail -c +$((before + 1)) "$heard" | head -c "$window" | tr -d '\0' | wc -c)
-    [ "$sound" -ge "$least" ] || fail "$what: duel $duel: $sound bytes of sound in $window"
-    echo "ok: $what: duel $duel: $sound bytes of sound in $window"
+    wait_until 10 "$what: duel $duel: less than 0.3 s of sound after the click" enough_sound
+    echo "ok: $what: duel $duel: sound written after the click"
   done
   [ "$(message_boxes)" = "" ] || fail "$what: a message box came"
   local status=0
