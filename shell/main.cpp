@@ -84,7 +84,9 @@ constexpr std::uint64_t PlayBytes = std::uint64_t{56} << 20;
 // session bus, the audio thread, and SDL's device and sound server threads.
 constexpr int OtherThreads = 5;
 
-std::string Megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + std::string(MegabytesText); }
+std::string Megabytes(std::uint64_t bytes) {
+  return std::to_string((bytes + (1 << 20) - 1) >> 20) + std::string(MegabytesText);
+}
 
 // Under a limit of the address space that leaves no room for the stacks of
 // Qt's painting threads, Qt would show a window that waits for ever on the
