@@ -70,8 +70,11 @@ class TBannerFocus : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    // Sent before Qt looks for a new focus.
-    if (event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->hasFocus() && Deck)
+    // Sent before Qt looks for a new focus. The window's own focus counts,
+    // also while a box or another program has the keyboard: it is where the
+    // keys go when the player comes back.
+    const auto* banner = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Hide && banner->window()->focusWidget() == banner && Deck)
       Deck->setFocus(Qt::OtherFocusReason);
     return false;
   }

@@ -11,7 +11,7 @@ import time
 
 import pyatspi
 
-from bus import fail, key, ok, pump, wait
+from bus import boxes, fail, game, items, key, ok, pump, state, text_of, wait
 
 PLAYER_LOST = "Niestety tutaj tez nic nie ma... przegrywasz wojne. Grasz dalej ?"
 COMPUTER_LOST = "Niestety tutaj tez nic nie ma. Komputer przegrywa. Gramy dalej?"
@@ -41,48 +41,6 @@ def on_shown(event):
     elif (event.source.name == "Informacja" and event.source.getRoleName() != "label"
           and event.source.parent.getRoleName() != "application"):
         notices_shown.append(event.source)
-
-
-def state(node, bit):
-    return node.getState().contains(bit)
-
-
-def game():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and any(app.getChildAtIndex(j) is not None and app.getChildAtIndex(j).name == "Trebolanda"
-                                   for j in range(app.childCount)):
-            return app
-    return None
-
-
-def boxes(app):
-    shown = (app.getChildAtIndex(j) for j in range(app.childCount))
-    return [w for w in shown if w is not None and w.name == "Informacja" and state(w, pyatspi.STATE_SHOWING)]
-
-
-def text_of(box):
-    """The message of a box: its longest label."""
-    labels = []
-    stack = [box]
-    while stack:
-        node = stack.pop()
-        if node.getRoleName() == "label" and node.name:
-            labels.append(node.name)
-        stack.extend(c for c in (node.getChildAtIndex(i) for i in range(node.childCount)) if c is not None)
-    return max(labels, key=len, default="")
-
-
-def items(menu):
-    """Each item of a menu as (name, key, checked)."""
-    result = []
-    for i in range(menu.childCount):
-        item = menu.getChildAtIndex(i)
-        action = item.queryAction()
-        keys = action.getKeyBinding(0) if action.nActions else ""
-        result.append((item.name, keys, state(item, pyatspi.STATE_CHECKED)))
-    return result
 
 
 def open_menu():

@@ -109,6 +109,25 @@ TEST_F(KeyboardTest, TheDeckAndTheBannerPlayADuelByKeys) {
   EXPECT_TRUE(form1.Panel1->testAttribute(Qt::WA_TransparentForMouseEvents)) << "the next placement started";
 }
 
+// The banner can go while another window has the keys: a box of the game,
+// or another program while auto-play fights. The window's own focus goes to
+// the deck all the same: left on the banner, it would move on to "Rozdaj"
+// when the player comes back.
+TEST_F(KeyboardTest, TheBannerGoneWhileAnotherWindowHadTheKeysLeavesThemOnTheDeck) {
+  DealAndPlaceUntilTheBannerShows();
+  form1.Image12->setFocus(Qt::TabFocusReason);
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  emit form1.Image12->Clicked();
+  ASSERT_FALSE(form1.Image12->isVisible()) << "no duel was fought";
+  other.hide();
+  form1.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
+  EXPECT_EQ(QApplication::focusWidget(), form1.Image2);
+}
+
 TEST_F(KeyboardTest, TheLockRefusesKeysAsItRefusesClicks) {
   form1.Button1->click();
   QTest::keyClick(form1.Image2, Qt::Key_Space);
