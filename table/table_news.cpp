@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table_news.h"
 
+#include <utility>
+
 #include "card_picture.h"
 #include "model/texts.h"
 #include "spoken_words.h"
@@ -18,6 +20,8 @@ int FaceOut(const TPicture& picture, TTablePoint deck) {
   if (picture.Left < 0 || picture.Top < 0 || picture.Left >= TableWidth || picture.Top >= TableHeight) return 0;
   return CardPictureNumber(picture.Picture);
 }
+
+int Face(const TCard& card) { return CardPictureNumber(CardPictureName(card.Id)); }
 
 std::string Named(const TAccessibleText& control, const std::string& value) {
   std::string text(control.Name);
@@ -40,15 +44,23 @@ TNews TTableNews::Follow(const TTable& table, const TGame& game) {
   if (table.Deals() != Deals || (table.Phase == phPlayerOut && Phase != phPlayerOut)) {
     LastOutcome.clear();
     LastOutcomeTold.clear();
+    Unshown.clear();
   }
   if (table.Deals() != Deals) tell(DealWords(game.PlayerHand.size()));
-  // The computer's card has arrived: both are out and the banner is up.
-  if (Phase == phComputerOut && table.Phase == phIdle && table.PlayerPlaced && table.ComputerPlaced) {
-    const int player = CardPictureNumber(table.View.Image1.Picture);
-    const int computer = CardPictureNumber(table.View.Image4.Picture);
-    if (player && computer) {
+  // The computer's card has arrived: both are out and the banner is up. The
+  // cards told are those that will fight. Where a picture shows another, its
+  // face could not be read and an error box stands over the table: they are
+  // told with the outcome of their duel, once it is fought.
+  if (Phase == phComputerOut && table.Phase == phIdle && table.PlayerPlaced && table.ComputerPlaced &&
+      !game.PlayerHand.empty() && !game.ComputerHand.empty()) {
+    const int player = Face(game.PlayerHand.front());
+    const int computer = Face(game.ComputerHand.front());
+    if (CardPictureNumber(table.View.Image1.Picture) == player &&
+        CardPictureNumber(table.View.Image4.Picture) == computer) {
       tell(PlacedWords(player, computer, !PlacedTold));
       PlacedTold = true;
+    } else {
+      Unshown = PlacedWords(player, computer, false);
     }
   }
   const std::string& caption = table.View.Panel2Caption;
@@ -60,6 +72,7 @@ TNews TTableNews::Follow(const TTable& table, const TGame& game) {
     const TCounts counts = CountCards(game);
     news.Outcome = OutcomeWords(winner, endsWar, counts, winner != TSide::Tie && !OutcomeTold);
     OutcomeTold = OutcomeTold || winner != TSide::Tie;
+    if (!Unshown.empty()) news.Outcome = std::exchange(Unshown, {}) + " " + news.Outcome;
     LastOutcome = OutcomeWords(winner, endsWar, counts, true);
     LastOutcomeTold = news.Outcome;
   }
@@ -77,7 +90,7 @@ TTableReading TTableNews::Read(const TTable& table, const TGame& game) const {
   const int computer = FaceOut(table.View.Image4, ComputerDeck);
   // A war's outcome carries no counts of its own.
   const std::string deck = LastOutcomeTold.empty()           ? CountsWords(counts)
-                           : LastOutcomeTold == WarSpoken ? LastOutcomeTold + " " + CountsWords(counts)
+                           : LastOutcomeTold.ends_with(WarSpoken) ? LastOutcomeTold + " " + CountsWords(counts)
                                                           : LastOutcomeTold;
   return {
       deck,

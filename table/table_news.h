@@ -51,4 +51,5 @@ class TTableNews {
   bool OutcomeTold = false;  // ... and of an outcome with the counts
   std::string LastOutcome;      // full, until the next placement
   std::string LastOutcomeTold;  // as it was told, as long
+  std::string Unshown;          // the cards out, untold: their pictures show others
 };

@@ -23,7 +23,7 @@ while IFS= read -r -d '' file; do
       else
         case $file in
           CMakeLists.txt | */CMakeLists.txt | *.cmake | *.cmake.in | *.py | *.sh | *.supp | *.desktop | .gitignore | \
-            debian/control | debian/*.install | debian/not-installed | debian/upstream/metadata) line=1 want="# $gpl" ;;
+            debian/control | debian/*.install | debian/not-installed) line=1 want="# $gpl" ;;
           *) echo "$file: no licence rule for a file of this kind"; bad=1; continue ;;
         esac
       fi ;;

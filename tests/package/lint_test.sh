@@ -1,7 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The checks a distribution runs on the packages: lintian on the .changes
-# (every package of the build), pedantic, with no tag at all, the AppStream
+# (the source package and every binary package of the build), pedantic,
+# with no tag at all, the AppStream
 # file and the desktop entry through their validators, and both manual
 # pages rendered by man without a warning. A check whose tool is missing is
 # skipped with a line saying so; ./setup installs them all.

@@ -4,9 +4,12 @@
 // it, full the first time and short after; and what the controls read.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "table/card_picture.h"
 #include "table/table_news.h"
 #include "table_fixture.h"
 
@@ -90,6 +93,56 @@ INSTANTIATE_TEST_SUITE_P(
         TNewsCase{"Refill", {12}, {3, 30, 31}, {20, 21}, 2,
                   {"Ty: król kier, komputer: czwórka kier. Pojedynek czeka.", "Wygrywasz. Masz 4 karty, komputer 2.",
                    "Ósemka kontra piątka.", "Wygrywasz, 5 do 1."}}),
+    [](const auto& test) { return std::string(test.param.Name); });
+
+// A face that cannot be read leaves its picture as it was, showing no card
+// or the last duel's, and an error box over the table: the cards are told
+// with the outcome of their duel instead, the cards that really fought.
+struct TBrokenCase {
+  const char* Name;
+  bool SecondDuel;  // the first duel is played whole before
+  TImage Broken;    // whose picture fails
+  std::string Heard;
+};
+void PrintTo(const TBrokenCase& c, std::ostream* os) { *os << c.Name; }
+
+class BrokenPlacementNews : public TableNews, public ::testing::WithParamInterface<TBrokenCase> {};
+
+TEST_P(BrokenPlacementNews, IsToldWithItsOutcome) {
+  const TBrokenCase& c = GetParam();
+  game.PlayerHand = PlayedAs({12, 20, 21});
+  game.ComputerHand = PlayedAs({3, 30, 31});
+  Listen();
+  if (c.SecondDuel) PlayDuel();
+  const std::size_t before = heard.size();
+  const int id = c.Broken == TImage::Image1 ? (c.SecondDuel ? 20 : 12) : (c.SecondDuel ? 30 : 3);
+  pictures.Failing = {CardPath(CardPictureName(static_cast<std::uint8_t>(id)))};
+  // The error leaves the command, or the tick, where it was: the motion ends
+  // at its next tick and play goes on.
+  const auto step = [this](const std::function<void()>& command) {
+    try {
+      command();
+    } catch (const std::runtime_error&) {
+    }
+    Listen();
+  };
+  step([this] { table.Image1DblClick(TImage::Image2); });
+  for (int tick = 0; tick < 60 && !table.View.Image12.Visible; ++tick) step([this] { table.Timer1Timer(); });
+  ASSERT_TRUE(table.View.Image12.Visible);
+  EXPECT_EQ(heard.size(), before) << "told as the pictures show: " << heard.back();
+  table.Button2Click();
+  Listen();
+  ASSERT_EQ(heard.size(), before + 1);
+  EXPECT_EQ(heard.back(), c.Heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenPlacementNews,
+    ::testing::Values(
+        TBrokenCase{"ThePlayersFirstCard", false, TImage::Image1, "Król kontra czwórka. Wygrywasz. Masz 4 karty, komputer 2."},
+        TBrokenCase{"TheComputersFirstCard", false, TImage::Image4, "Król kontra czwórka. Wygrywasz. Masz 4 karty, komputer 2."},
+        TBrokenCase{"ThePlayersNextCardOverTheLastOnesPicture", true, TImage::Image1,
+                    "Ósemka kontra piątka. Wygrywasz, 5 do 1."}),
     [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(TableNews, TheDealIsToldAndTheSameCardsPlacedAgainAreToldAgain) {
