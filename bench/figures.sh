@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every figure of the game in one run: start-up and memory against an empty
 # Qt window, CPU in its three states, the games auto-play plays and its CPU
-# at each pace, instructions per tick of each motion, the sound's timing, the
-# cost of making the sounds, the window's longest stall in hostile cases, and
-# the soak's ticks per second. Nothing here passes or fails on time.
+# at each pace, seeded deals finished at once, instructions per tick of each
+# motion, the sound's timing, the cost of making the sounds, the window's
+# longest stall in hostile cases, and the soak's ticks per second. Nothing here passes or fails on time.
 # Usage: bench/figures.sh [build dir] [soak seconds]
 set -euo pipefail
 here=$(dirname "$0")
@@ -19,6 +19,9 @@ echo "== CPU of the game, % of one core"
 echo
 echo "== \"Graj sam\": seeded games headless, and the CPU of auto-play at each pace"
 "$here/autoplay/run.sh" "$build"
+echo
+echo "== \"Dokończ grę\" over 10,000 seeded deals, and with the house rule"
+"$here/finish/run.sh" "$build"
 echo
 echo "== instructions per tick of each motion (callgrind)"
 "$here/motion/run.sh" "$build"

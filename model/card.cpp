@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card.h"
 
+#include <algorithm>
 #include <cassert>
+#include <utility>
 
-void AppendCard(TTalia& pile, const TCard& card) { pile.push_back(card); }
+TShortString::TShortString(std::string_view text) : Length(static_cast<std::uint8_t>(std::min(text.size(), Capacity))) {
+  text.copy(Chars.data(), Length);
+}
+
+void AppendCard(TTalia& pile, TCard card) { pile.push_back(std::move(card)); }
 
 TCard TakeFirstCard(TTalia& pile) {
   assert(!pile.empty());
-  TCard first = pile.front();
-  pile.front() = pile.back();
+  TCard first = std::move(pile.front());
+  if (pile.size() > 1) pile.front() = std::move(pile.back());
   pile.pop_back();
   return first;
 }
@@ -16,6 +22,10 @@ TCard TakeFirstCard(TTalia& pile) {
 void ClearPile(TTalia& pile) { pile.clear(); }
 
 void AppendPile(TTalia& target, const TTalia& source) {
+  if (&target != &source) {
+    target.insert(target.end(), source.begin(), source.end());
+    return;
+  }
   // A copy first, so that a pile appended to itself doubles cleanly.
   const TTalia cards = source;
   target.insert(target.end(), cards.begin(), cards.end());
@@ -23,6 +33,6 @@ void AppendPile(TTalia& target, const TTalia& source) {
 
 void MovePile(TTalia& source, TTalia& target) {
   assert(target.empty());
-  target = std::move(source);
-  source.clear();
+  // Swapped, so that the source keeps room to grow into again.
+  target.swap(source);
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "deal.h"
 
-#include <random>
 #include <string>
 
 TTalia FreshDeck() {
@@ -17,6 +16,10 @@ TTalia FreshDeck() {
 
 TTalia Shuffle(const TTalia& source, const TClock& clock) {
   std::mt19937 generator(clock());
+  return Shuffle(source, generator);
+}
+
+TTalia Shuffle(const TTalia& source, std::mt19937& generator) {
   const std::size_t n = source.size();
   TTalia result(n);
   if (n == 0) return result;

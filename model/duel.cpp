@@ -2,10 +2,12 @@
 #include "duel.h"
 
 #include <cassert>
+#include <iterator>
+#include <utility>
 
 void PlayTopCards(TGame& game, TCard player, TCard computer) {
-  AppendCard(game.PlayerTable, player);
-  AppendCard(game.ComputerTable, computer);
+  AppendCard(game.PlayerTable, std::move(player));
+  AppendCard(game.ComputerTable, std::move(computer));
   TakeFirstCard(game.PlayerHand);
   TakeFirstCard(game.ComputerHand);
 }
@@ -19,8 +21,18 @@ TSide CompareTop(const TCard& player, const TCard& computer) {
 void CollectTable(TGame& game, TSide winner) {
   assert(winner == TSide::Player || winner == TSide::Computer);
   TTalia& won = winner == TSide::Player ? game.PlayerWon : game.ComputerWon;
-  AppendPile(won, game.PlayerTable);
-  AppendPile(won, game.ComputerTable);
-  ClearPile(game.PlayerTable);
-  ClearPile(game.ComputerTable);
+  // Moved rather than copied: both table piles are emptied right after.
+  for (TTalia* table : {&game.PlayerTable, &game.ComputerTable}) {
+    won.insert(won.end(), std::make_move_iterator(table->begin()), std::make_move_iterator(table->end()));
+    ClearPile(*table);
+  }
 }
+
+TSide FightDuel(TGame& game) {
+  PlayTopCards(game, game.PlayerHand.front(), game.ComputerHand.front());
+  const TSide winner = CompareTop(game.PlayerTable.back(), game.ComputerTable.back());
+  if (winner != TSide::Tie) CollectTable(game, winner);
+  return winner;
+}
+
+void PutWarCards(TGame& game) { PlayTopCards(game, game.PlayerHand.front(), game.ComputerHand.front()); }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "deal.h"
 #include "model/texts.h"
 
 namespace {
@@ -15,12 +16,13 @@ struct TSideRef {
   const TSideTexts& Texts;
 };
 
-void CheckHand(const TSideRef& side, TPerson& person) {
+void CheckHand(const TSideRef& side, TPerson& person, TWonShuffle* shuffle) {
   if (!side.Hand.empty()) return;
   person.ShowNotice(std::string(side.Texts.EmptyHand));
   if (!side.Won.empty()) {
     const std::size_t taken = side.Won.size();
     MovePile(side.Won, side.Hand);
+    if (shuffle) (*shuffle)(side.Hand);
     person.ShowNotice(std::string(side.Texts.RefillBefore) + std::to_string(taken) +
                       std::string(side.Texts.RefillAfter));
     side.Score += taken;
@@ -35,11 +37,13 @@ void CheckHand(const TSideRef& side, TPerson& person) {
 
 }  // namespace
 
-void CheckPlayerHand(TGame& game, TPerson& person) {
-  CheckHand({TSide::Player, game.PlayerHand, game.PlayerWon, game.PlayerScore, PlayerTexts}, person);
+void TWonShuffle::operator()(TTalia& hand) { hand = Shuffle(hand, Generator); }
+
+void CheckPlayerHand(TGame& game, TPerson& person, TWonShuffle* shuffle) {
+  CheckHand({TSide::Player, game.PlayerHand, game.PlayerWon, game.PlayerScore, PlayerTexts}, person, shuffle);
 }
 
-void CheckComputerHand(TGame& game, TPerson& person) {
+void CheckComputerHand(TGame& game, TPerson& person, TWonShuffle* shuffle) {
   CheckHand({TSide::Computer, game.ComputerHand, game.ComputerWon, game.ComputerScore, ComputerTexts},
-            person);
+            person, shuffle);
 }

@@ -8,6 +8,8 @@ std::string_view PluralForm(std::uint64_t count, const TPluralForms& forms) {
   return tens != 1 && units >= 2 && units <= 4 ? forms.Few : forms.Many;
 }
 
-std::string CardCount(std::uint64_t count, const TPluralForms& forms) {
+std::string Counted(std::uint64_t count, const TPluralForms& forms) {
   return std::to_string(count) + " " + std::string(PluralForm(count, forms));
 }
+
+std::string CardCount(std::uint64_t count, const TPluralForms& forms) { return Counted(count, forms); }

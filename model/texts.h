@@ -56,6 +56,11 @@ inline constexpr std::string_view SlowerCaption = "Wolniej";
 inline constexpr std::string_view PauseCaption = "Pauza";
 inline constexpr std::string_view MusicCaption = "Muzyka";
 inline constexpr std::string_view EffectsCaption = "Odgłosy walki";
+inline constexpr std::string_view FinishCaption = "Dokończ grę";
+inline constexpr std::string_view ShuffleWonCaption = "Tasuj zebrane karty";
+// Told to a screen reader as the house rule goes on or off.
+inline constexpr std::string_view ShuffleWonOnSpoken = "Tasuj zebrane karty włączone";
+inline constexpr std::string_view ShuffleWonOffSpoken = "Tasuj zebrane karty wyłączone";
 
 // Message boxes.
 inline constexpr std::string_view InformationTitle = "Informacja";
@@ -126,6 +131,28 @@ struct TPluralForms {
 };
 inline constexpr TPluralForms CardsNominative{"karta", "karty", "kart"};
 inline constexpr TPluralForms CardsAccusative{"kartę", "karty", "kart"};
+inline constexpr TPluralForms DuelsNominative{"pojedynek", "pojedynki", "pojedynków"};
+inline constexpr TPluralForms PointsNominative{"punkt", "punkty", "punktów"};
+inline constexpr TPluralForms TimesNominative{"raz", "razy", "razy"};
+
+// A game that goes round, told in the story window and asked about when
+// auto-play meets it: "od pojedynku 2326 wszystko powtarza się co 676 pojedynków".
+inline constexpr std::string_view LoopFromText = "od pojedynku ";  // the first duel of the round follows
+inline constexpr std::string_view LoopEveryText = " wszystko powtarza się co ";  // the length of the round follows
+// "Ta gra nie ma końca: od pojedynku … Rozdać nowe karty?"
+inline constexpr std::string_view EndlessBefore = "Ta gra nie ma końca: ";
+inline constexpr std::string_view DealAgainQuestion = " Rozdać nowe karty?";
+// A finish that has done its work and found neither the end nor a repeat:
+// "Rozegrano 5000000 pojedynków, a ta gra ani się nie skończyła, ani nie
+// zaczęła się powtarzać. Rozdać nowe karty?"
+inline constexpr std::string_view PlayedText = "Rozegrano ";  // the duels played follow
+inline constexpr std::string_view NoEndNoRepeatText = ", a ta gra ani się nie skończyła, ani nie zaczęła się powtarzać.";
+// What a finish did, in one notice: "Rozegrano 1388 pojedynków. Wygrane karty
+// brałeś do ręki 12 razy i zarobiłeś 340 punktów, komputer 11 razy i zarobił 300 punktów."
+inline constexpr std::string_view PlayerRefillsText = ". Wygrane karty brałeś do ręki ";
+inline constexpr std::string_view PlayerEarnedText = " i zarobiłeś ";
+inline constexpr std::string_view ComputerRefillsText = ", komputer ";
+inline constexpr std::string_view ComputerEarnedText = " i zarobił ";
 
 // The news of the table as a screen reader tells it. The first placement and
 // the first outcome of a run come in full, so that the short forms after them
@@ -164,6 +191,11 @@ inline constexpr std::string_view LongestRunsLabel = "Najdłuższa seria wygrany
 inline constexpr std::string_view TimePlayedLabel = "Czas gry";
 inline constexpr std::string_view GamesWonLabel = "Gry wygrane";
 inline constexpr std::string_view GamesLostLabel = "Gry przegrane";
+// Whether the game goes round: "Pętla: od pojedynku 2326 wszystko powtarza się co 676 pojedynków".
+inline constexpr std::string_view LoopLabel = "Pętla";
+inline constexpr std::string_view NoLoopText = "nie znaleziono";
+inline constexpr std::string_view LoopUnwatchedText = "nie szukam, bo zebrane karty są tasowane";
+inline constexpr std::string_view LoopLegend = "pętla";
 inline constexpr std::string_view PlayerLegend = "Ty";
 inline constexpr std::string_view ComputerLegend = "komputer";
 inline constexpr std::string_view WarLegend = "wojna";

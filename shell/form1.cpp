@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <chrono>
+#include <utility>
 
 #include "shell/access/accessible_names.h"
 #include "shell/access/accessible_widgets.h"
@@ -59,6 +60,7 @@ TForm1::TForm1()
       Table(Game, PlayingPerson, CardPictures, DataDir),
       Driver(Table, Game, AutoPlay) {
   Table.MusicStep = [this] { return Sound.MusicStep(); };
+  Table.FinishStep = [this] { StoryMoved |= Story.Follow(Table, Game, SteadyMs(), Driver.Paused); };
   Person.NoticeLifetimeMs = [this] { return AutoPlay.NoticeLifetimeMs(); };
   Person.ShowTimedNotice = [this](const std::string& text, int lifetimeMs) { ShowNoticeOnTable(text, lifetimeMs); };
   // Told on the audio thread; the tick it brings runs on this one.
@@ -213,7 +215,10 @@ void TForm1::ShowTable() {
   Panel1->setAttribute(Qt::WA_TransparentForMouseEvents, !view.Panel1Enabled);
   Panel2->SetCaption(QString::fromStdString(view.Panel2Caption));
   ScreenReader.Follow(Table, Game);
-  if (Story.Follow(Table, Game, SteadyMs(), Driver.Paused) && StoryWindow) StoryWindow->Refresh();
+  // A finish asked for while a notice waited, now that the command under it is over.
+  if (Driver.FinishDue()) QMetaObject::invokeMethod(this, &TForm1::FinishClick, Qt::QueuedConnection);
+  if ((Story.Follow(Table, Game, SteadyMs(), Driver.Paused) || std::exchange(StoryMoved, false)) && StoryWindow)
+    StoryWindow->Refresh();
   if (!Driver.Ticking()) {
     Timer1->stop();
     return;
@@ -334,6 +339,18 @@ void TForm1::StoryClick() {
     Options->Watch(StoryWindow);
   }
   StoryWindow->Open();
+}
+
+void TForm1::FinishClick() {
+  if (Driver.TakesFinish()) Guarded([this] { Driver.Finish(); }, [this] { BeforeErrorBox(); });
+  ShowTable();
+}
+
+// Its generator is seeded from the clock when it is first switched on.
+void TForm1::ShuffleWonClick() {
+  Table.ShuffleWon(!Table.ShufflesWon(), TimeOfDayMs);
+  ScreenReader.Tell(std::string(Table.ShufflesWon() ? ShuffleWonOnSpoken : ShuffleWonOffSpoken));
+  ShowTable();
 }
 
 // The whole program leaves the screen, the help window with it.

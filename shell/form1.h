@@ -94,6 +94,9 @@ class TForm1 : public QWidget {
   void MusicClick();                    // "Muzyka" on or off
   void EffectsClick();                  // "Odgłosy walki" on or off
   void StoryClick();                    // "Przebieg gry" shown
+  void FinishClick();                   // "Dokończ grę": the rest of the game at once
+  void ShuffleWonClick();               // "Tasuj zebrane karty" on or off
+  bool ShufflesWon() const { return Table.ShufflesWon(); }
   TPace Pace() const { return Driver.Pace; }
   bool Paused() const { return Driver.Paused; }
 
@@ -140,6 +143,7 @@ class TForm1 : public QWidget {
   bool HelpMinimised = false;
   bool Blocked = false;   // a box of the game waits
   bool Sleeping = false;  // the timer stopped only because the table rests
+  bool StoryMoved = false;  // followed in a finish, not yet shown
   TScreenReader ScreenReader{*this};  // tells a screen reader the table as it changes
   std::unique_ptr<class TForm2> OwnHelpWindow;  // the one built here, if any
   class TStoryWindow* StoryWindow = nullptr;     // built at the first "Przebieg gry"

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int EndThreshold = 40;
 // A motion resumed after a failed picture load starts above 40; holding Step
 // here keeps repeated failures from counting it up until the byte wraps.
 constexpr int MaxStep = 44;

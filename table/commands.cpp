@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "card_picture.h"
+#include "loop_words.h"
 #include "model/deal.h"
 #include "model/duel.h"
 #include "model/hand_check.h"
@@ -14,33 +15,29 @@ TTable::TTable(TGame& game, TPerson& person, TCardPictures& pictures,
                std::function<std::string()> appDir)
     : Game(game), Person(person), Pictures(pictures), AppDir(std::move(appDir)) {}
 
-bool TTable::CheckHands() {
+bool TTable::CheckHands(TPerson& person) {
   // A side with no card left has lost: counted before its check asks
   // whether to play on, as the answer may deal at once.
   const auto lost = [](const TTalia& hand, const TTalia& won) { return hand.empty() && won.empty(); };
+  TWonShuffle* const shuffle = ShuffleOn ? &*WonShuffle : nullptr;
   if (lost(Game.PlayerHand, Game.PlayerWon)) ++PlayerLosses;
-  CheckPlayerHand(Game, Person);
+  CheckPlayerHand(Game, person, shuffle);
   // A hand still empty after its check means the player chose to quit:
   // nothing more may be read from it.
   if (Game.PlayerHand.empty()) return false;
   if (lost(Game.ComputerHand, Game.ComputerWon)) ++ComputerLosses;
-  CheckComputerHand(Game, Person);
+  CheckComputerHand(Game, person, shuffle);
   return !Game.ComputerHand.empty();
 }
 
-bool TTable::DuelCheckHands() {
+bool TTable::DuelCheckHands(TPerson& person) {
   const std::uint64_t deals = DealsMade;
-  return CheckHands() && DealsMade == deals;
+  return CheckHands(person) && DealsMade == deals;
 }
 
 void TTable::ShowBannerByFlags() { View.Image12.Visible = PlayerPlaced == 1 && ComputerPlaced == 1; }
 
-void TTable::Button1Click(const TClock& clock) {
-  // Cards of the last game must not stay in play beside a fresh deck, nor
-  // pictures of cards that are no longer in any hand stay on the table.
-  for (TTalia* pile : {&Game.PlayerTable, &Game.ComputerTable, &Game.PlayerHand, &Game.ComputerHand,
-                       &Game.PlayerWon, &Game.ComputerWon})
-    ClearPile(*pile);
+void TTable::ComeToRest() {
   Phase = phIdle;
   Step = 0;
   PlayerPlaced = 0;
@@ -48,8 +45,42 @@ void TTable::Button1Click(const TClock& clock) {
   View = TTableView{};
   Pictures.ShowBack(TImage::Image1);
   Pictures.ShowBack(TImage::Image4);
+}
+
+void TTable::Button1Click(const TClock& clock) {
+  // Cards of the last game must not stay in play beside a fresh deck, nor
+  // pictures of cards that are no longer in any hand stay on the table.
+  for (TTalia* pile : {&Game.PlayerTable, &Game.ComputerTable, &Game.PlayerHand, &Game.ComputerHand,
+                       &Game.PlayerWon, &Game.ComputerWon})
+    ClearPile(*pile);
+  ComeToRest();
   ++DealsMade;
+  DuelsAtDeal = DuelsFought;
+  Watch.Clear();
+  LoopAsked = false;
   Deal(Game, clock);
+}
+
+void TTable::Watched() {
+  if (!ShuffleOn) Watch.See(Game, GameDuels());
+}
+
+bool TTable::AskToDeal(TPerson& person, const std::string& question) {
+  if (!person.AskYesNo(question)) return false;
+  person.ClickDealButton();
+  return true;
+}
+
+bool TTable::AskAboutLoop() {
+  LoopAsked = true;
+  return AskToDeal(Person, LoopQuestion(*Loop()));
+}
+
+void TTable::ShuffleWon(bool on, const TClock& clock) {
+  if (on == ShuffleOn) return;
+  if (on && !WonShuffle) WonShuffle.emplace(clock());
+  ShuffleOn = on;
+  Watch.Clear();
 }
 
 void TTable::LoadCard(TImage image, TPicture& picture, const TCard& card) {
@@ -59,7 +90,7 @@ void TTable::LoadCard(TImage image, TPicture& picture, const TCard& card) {
 }
 
 void TTable::Image1DblClick(TImage sender) {
-  if (!CheckHands()) return;
+  if (!CheckHands(Person)) return;
   View.Panel1Enabled = false;
   if (sender == TImage::Image1 || sender == TImage::Image2) {
     Phase = phPlayerOut;
@@ -73,8 +104,8 @@ void TTable::Image1DblClick(TImage sender) {
 }
 
 bool TTable::StartWar() {
-  if (!DuelCheckHands()) return false;
-  PlayTopCards(Game, Game.PlayerHand.front(), Game.ComputerHand.front());
+  if (!DuelCheckHands(Person)) return false;
+  PutWarCards(Game);
   View.Image7.Visible = true;
   View.Image8.Visible = true;
   View.Image5.Visible = false;
@@ -86,11 +117,10 @@ bool TTable::StartWar() {
 
 void TTable::Button2Click() {
   if (PlayerPlaced != 1 || ComputerPlaced != 1) return;
-  if (!DuelCheckHands()) return;
+  if (!DuelCheckHands(Person)) return;
   View.Image12.Visible = false;
   View.Panel1Enabled = false;
-  PlayTopCards(Game, Game.PlayerHand.front(), Game.ComputerHand.front());
-  const TSide winner = CompareTop(Game.PlayerTable.back(), Game.ComputerTable.back());
+  const TSide winner = FightDuel(Game);
   ++DuelsFought;
   LastDuel = winner;
   if (winner == TSide::Tie) {
@@ -100,7 +130,7 @@ void TTable::Button2Click() {
     const bool playerWins = winner == TSide::Player;
     Phase = playerWins ? phPlayerTakes : phComputerTakes;
     Step = playerWins ? 10 : 0;
-    CollectTable(Game, winner);
+    Watched();
     View.Panel2Caption = playerWins ? PlayerWinsText : ComputerWinsText;
     View.Image8.Visible = false;
     View.Image7.Visible = false;

@@ -14,6 +14,33 @@ bool TTableDriver::Shot() {
   return false;
 }
 
+TAutoCommand TTableDriver::TakeCommand() {
+  if (Paused) return TAutoCommand::None;
+  const TAutoCommand command = AutoPlay.Take(Table, Game);
+  if (command != TAutoCommand::PlaceCard || !Table.LoopUnasked()) return command;
+  // The question turns auto-play off; Tak has dealt.
+  if (!Table.AskAboutLoop()) AutoPlay.Start();
+  return TAutoCommand::None;
+}
+
+TFinished TTableDriver::Finish(std::uint64_t mostDuels) {
+  AutoPlay.Stop();
+  return Table.Finish(mostDuels);
+}
+
+bool TTableDriver::TakesFinish() {
+  if (!AutoPlay.BoxWaits()) return true;
+  AutoPlay.Stop();
+  FinishAsked = true;
+  return false;
+}
+
+bool TTableDriver::FinishDue() {
+  if (!FinishAsked || AutoPlay.BoxWaits()) return false;
+  FinishAsked = false;
+  return true;
+}
+
 bool TTableDriver::TakesClick() {
   if (AutoPlay.On()) {
     AutoPlay.Stop();

@@ -24,8 +24,17 @@ class TTableDriver {
   // takes it with TakeCommand outside the timer's handler, as a click comes,
   // so that a box it opens keeps the timer ticking under it.
   bool Shot();
-  // Auto-play's command due now, or None.
-  TAutoCommand TakeCommand() { return Paused ? TAutoCommand::None : AutoPlay.Take(Table, Game); }
+  // Auto-play's command due now, or None. At a loop auto-play stops instead
+  // and asks, once a game, whether to deal again: Nie plays on.
+  TAutoCommand TakeCommand();
+  // "Dokończ grę": auto-play off, the rest of the game at once.
+  TFinished Finish(std::uint64_t mostDuels = TTable::FinishDuels);
+  // Whether a finish may run now: not while a hand check waits on a notice
+  // shown on the table, in the midst of the command that asked. Asked for
+  // then, auto-play stops at once and the finish is due once that command
+  // is over: FinishDue tells so, once.
+  bool TakesFinish();
+  bool FinishDue();
 
   // A click on the deck or on the banner: whether it acts. During auto-play
   // it only turns auto-play off; a paused table takes none, and neither does
@@ -48,4 +57,5 @@ class TTableDriver {
   TTable& Table;
   const TGame& Game;
   TAutoPlay& AutoPlay;
+  bool FinishAsked = false;
 };

@@ -36,6 +36,8 @@ const TOptionItem Items[] = {
     {EffectsCaption, Qt::Key_S, [](TForm1& form) { form.EffectsClick(); },
      [](const TForm1& form) { return form.Sound.Effects(); }},
     {StoryCaption, Qt::Key_G, [](TForm1& form) { form.StoryClick(); }},
+    {FinishCaption, Qt::Key_D, [](TForm1& form) { form.FinishClick(); }},
+    {ShuffleWonCaption, Qt::Key_T, [](TForm1& form) { form.ShuffleWonClick(); }, [](const TForm1& form) { return form.ShufflesWon(); }},
 };
 
 // The pace's submenu: the three paces to choose from, then a key each way.

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "model/texts.h"
 #include "shell/access/focus_mark.h"
@@ -60,8 +62,9 @@ void TStoryChart::paintEvent(QPaintEvent*) {
 
   // The legend: each line's colour with its name, then the war's mark.
   int legend = Left;
-  const std::pair<QColor, std::string_view> keys[] = {
+  std::vector<std::pair<QColor, std::string_view>> keys = {
       {PlayerColour, PlayerLegend}, {ComputerColour, ComputerLegend}, {WarColour, WarLegend}};
+  if (Story.Loop()) keys.emplace_back(LoopColour, LoopLegend);
   for (const auto& [colour, name] : keys) {
     painter.fillRect(QRect(legend, 8, 12, 3), colour);
     painter.setPen(ComputerColour);
@@ -71,25 +74,54 @@ void TStoryChart::paintEvent(QPaintEvent*) {
   }
 
   if (!Story.Dealt()) return;
-  // The wars: a faint band across the plot where each tie fell, marked
-  // plainly at its foot.
-  QColor band = WarColour;
-  band.setAlpha(70);
-  for (std::size_t i = 0; i < duels.size(); ++i) {
-    if (duels[i].Outcome != TSide::Tie) continue;
-    painter.fillRect(QRectF(x(i + 1) - 1, plot.top(), 2, plot.height()), band);
-    painter.fillRect(QRectF(x(i + 1) - 1.5, plot.bottom() - WarMark, 3, WarMark), WarColour);
+  // The round: a faint band from its first duel on, each round's start marked
+  // plainly at its top while the rounds lie apart enough to tell.
+  if (const std::optional<TLoop>& loop = Story.Loop()) {
+    QColor round = LoopColour;
+    round.setAlpha(50);
+    const double from = x(loop->First - 1);
+    painter.fillRect(QRectF(from, plot.top(), plot.right() - from, plot.height()), round);
+    if (x(loop->Length) - x(0) >= 4)
+      for (std::uint64_t start = loop->First - 1; start <= duels.size(); start += loop->Length)
+        painter.fillRect(QRectF(x(start) - 1.5, plot.top(), 3, WarMark), LoopColour);
   }
 
-  // Each side's line from the deal through every duel.
+  // The wars: a faint band across the plot where each tie fell, marked
+  // plainly at its foot; drawn a pixel at a time, the mark alone, as nearly
+  // every pixel then holds a war.
+  QColor band = WarColour;
+  band.setAlpha(70);
+  const auto war = [&](double at, bool banded) {
+    if (banded) painter.fillRect(QRectF(at - 1, plot.top(), 2, plot.height()), band);
+    painter.fillRect(QRectF(at - 1.5, plot.bottom() - WarMark, 3, WarMark), WarColour);
+  };
+  // Each side's line from the deal through every duel; a game of more duels
+  // than the plot has pixels is drawn a pixel at a time, from each side's
+  // fewest to its most cards there, which looks the same and stays quick
+  // for a game of millions of duels.
   QPainterPath player;
   QPainterPath computer;
   const TCounts start = Story.Start();
   player.moveTo(x(0), y(static_cast<int>(start.Player)));
   computer.moveTo(x(0), y(static_cast<int>(start.Computer)));
-  for (std::size_t i = 0; i < duels.size(); ++i) {
-    player.lineTo(x(i + 1), y(duels[i].Player));
-    computer.lineTo(x(i + 1), y(duels[i].Computer));
+  const auto pixels = static_cast<std::size_t>(plot.width() * devicePixelRatioF());
+  if (duels.size() > 2 * pixels) {
+    const std::vector<TStretch> stretches = Stretches(duels, pixels);
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+      const TStretch& stretch = stretches[i];
+      const double at = plot.left() + plot.width() * (static_cast<double>(i) + 0.5) / static_cast<double>(stretches.size());
+      if (stretch.War) war(at, false);
+      player.lineTo(at, y(stretch.PlayerLeast));
+      player.lineTo(at, y(stretch.PlayerMost));
+      computer.lineTo(at, y(stretch.ComputerLeast));
+      computer.lineTo(at, y(stretch.ComputerMost));
+    }
+  } else {
+    for (std::size_t i = 0; i < duels.size(); ++i) {
+      if (duels[i].Outcome == TSide::Tie) war(x(i + 1), true);
+      player.lineTo(x(i + 1), y(duels[i].Player));
+      computer.lineTo(x(i + 1), y(duels[i].Computer));
+    }
   }
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setBrush(Qt::NoBrush);

@@ -61,6 +61,9 @@ TStoryWindow::TStoryWindow(const TStory& story, std::function<std::uint64_t()> n
   };
   lines(GameFigures(story, 0).size(), 0, GameLines);
   lines(SittingFigures(story).size(), 1, SittingLines);
+  // The loop's line, the game's last and longest, spans both columns: the
+  // other column stays where it is as the line changes.
+  layout->addWidget(GameLines.back(), 1 + static_cast<int>(GameLines.size()), 0, 1, 2, Qt::AlignTop);
   CloseButton = new QPushButton(Q(CloseCaption), this);
   layout->addWidget(CloseButton, 2 + static_cast<int>(GameLines.size()), 1, Qt::AlignRight);
   layout->setRowStretch(1 + static_cast<int>(GameLines.size()), 1);

@@ -42,6 +42,11 @@ bool TStory::Follow(const TTable& table, const TGame& game, std::uint64_t nowMs,
       changed = true;
     }
   }
+  if (table.Loop() != LoopSeen || table.ShufflesWon() != ShuffledSeen) {
+    LoopSeen = table.Loop();
+    ShuffledSeen = table.ShufflesWon();
+    changed = true;
+  }
   if (table.Deals() != DealsSeen) {
     DealsSeen = table.Deals();
     Now = counts;
@@ -104,3 +109,24 @@ TLead TStory::Lead() const {
 }
 
 std::uint64_t TStory::PlayedMs(std::uint64_t nowMs) const { return Played + (Running() ? nowMs - LastNow : 0); }
+
+std::vector<TStretch> Stretches(const std::vector<TDuelRecord>& duels, std::size_t count) {
+  std::vector<TStretch> stretches;
+  stretches.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t from = duels.size() * i / count;
+    const std::size_t to = duels.size() * (i + 1) / count;
+    if (from == to) continue;
+    TStretch stretch{255, 0, 255, 0, false};
+    for (std::size_t duel = from; duel < to; ++duel) {
+      const TDuelRecord& record = duels[duel];
+      stretch.PlayerLeast = std::min(stretch.PlayerLeast, record.Player);
+      stretch.PlayerMost = std::max(stretch.PlayerMost, record.Player);
+      stretch.ComputerLeast = std::min(stretch.ComputerLeast, record.Computer);
+      stretch.ComputerMost = std::max(stretch.ComputerMost, record.Computer);
+      stretch.War = stretch.War || record.Outcome == TSide::Tie;
+    }
+    stretches.push_back(stretch);
+  }
+  return stretches;
+}

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "table/spoken_words.h"
@@ -20,6 +21,20 @@ struct TDuelRecord {
   TSide Outcome = TSide::Tie;
   bool operator==(const TDuelRecord&) const = default;
 };
+
+// A stretch of duels as a chart narrower than the game draws it: each
+// side's fewest and most cards after its duels, and whether a war fell in it.
+struct TStretch {
+  std::uint8_t PlayerLeast = 0;
+  std::uint8_t PlayerMost = 0;
+  std::uint8_t ComputerLeast = 0;
+  std::uint8_t ComputerMost = 0;
+  bool War = false;
+  bool operator==(const TStretch&) const = default;
+};
+
+// The duels cut into `count` stretches as equal as they come, in order.
+std::vector<TStretch> Stretches(const std::vector<TDuelRecord>& duels, std::size_t count);
 
 struct TGameFigures {
   std::uint64_t Wars = 0;        // each run of ties is one war
@@ -61,6 +76,10 @@ class TStory {
   TCounts Start() const { return Dealt() && History.empty() ? Now : StartCounts; }
   TLead Lead() const;
   std::uint64_t PlayedMs(std::uint64_t nowMs) const;
+  // The game's round once proven, and whether the won cards are shuffled
+  // (a repeat then proves nothing).
+  const std::optional<TLoop>& Loop() const { return LoopSeen; }
+  bool ShufflesWon() const { return ShuffledSeen; }
 
  private:
   bool Running() const { return Dealt() && Game.Winner == TSide::Tie && !Paused; }
@@ -85,4 +104,6 @@ class TStory {
   std::uint64_t DuelsSeen = 0;
   std::uint64_t PlayerLossesSeen = 0;
   std::uint64_t ComputerLossesSeen = 0;
+  std::optional<TLoop> LoopSeen;
+  bool ShuffledSeen = false;
 };

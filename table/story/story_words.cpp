@@ -5,6 +5,7 @@
 
 #include "model/plural.h"
 #include "model/texts.h"
+#include "table/loop_words.h"
 
 std::string SummaryWords(const TStory& story) {
   if (!story.Dealt()) return std::string(NotDealtSpoken);
@@ -30,6 +31,9 @@ std::vector<TFigure> GameFigures(const TStory& story, std::uint64_t nowMs) {
       {LongestRunsLabel, std::string(PlayerLegend) + " " + std::to_string(game.LongestPlayerRun) +
                              std::string(ComputerHasSpoken) + std::to_string(game.LongestComputerRun)},
       {TimePlayedLabel, PlayedWords(story.PlayedMs(nowMs))},
+      {LoopLabel, story.ShufflesWon() ? std::string(LoopUnwatchedText)
+                  : story.Loop()      ? LoopWords(*story.Loop())
+                                      : std::string(NoLoopText)},
   };
 }
 

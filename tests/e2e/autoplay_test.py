@@ -66,7 +66,8 @@ def main():
     if (menu.name, menu.getRoleName()) != ("Opcje gry", "popup menu"):
         fail("the menu reads as %r, %s" % (menu.name, menu.getRoleName()))
     expected = [("Graj sam", "A", False), ("Tempo", "", False), ("Pauza", "P", False), ("Muzyka", "M", True),
-                ("Odgłosy walki", "S", True), ("Przebieg gry", "G", False)]
+                ("Odgłosy walki", "S", True), ("Przebieg gry", "G", False),
+                ("Dokończ grę", "D", False), ("Tasuj zebrane karty", "T", False)]
     if items(menu) != expected:
         fail("the menu's items read %s, not %s" % (items(menu), expected))
     ok("the Menu key opens the popup menu \"Opcje gry\": %s" % items(menu))

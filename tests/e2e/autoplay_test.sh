@@ -14,13 +14,10 @@ set -eu
 here=$(dirname "$0")
 . "$here/x11.sh"
 wojna=$1
-frozen="2024-01-01 00:58:00"
 loser=player
 
 start_accessibility_bus
-# The wall clock only is frozen: the timers run on the monotonic clock.
-start_game env TZ=UTC FAKETIME="$frozen" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-  LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 "$wojna"
+start_frozen_game 00:58:00 "$wojna"
 game_takes_keys
 /usr/bin/python3 "$here/autoplay_test.py" "$loser"
 status=0

@@ -11,7 +11,6 @@ here=$(dirname "$0")
 wojna=$1
 
 start_accessibility_bus
-start_game env TZ=UTC FAKETIME="2024-01-01 00:58:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-  LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 "$wojna"
+start_frozen_game 00:58:00 "$wojna"
 game_takes_keys
 /usr/bin/python3 "$here/story_test.py"

@@ -73,6 +73,16 @@ start_accessibility_bus() {
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
+# start_frozen_game HH:MM:SS GAME...: start_game with the wall clock frozen
+# at that time of day, so that the deal, seeded from it, is the same at every
+# run. The timers run on the monotonic clock, which goes on.
+start_frozen_game() {
+  local at=$1
+  shift
+  start_game env TZ=UTC FAKETIME="2024-01-01 $at" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 "$@"
+}
+
 # Starts the window manager, if not yet running, and the game; sets GAME (pid),
 # WIN (window id), WX, WY (its place).
 start_game() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 #include "cards.h"
@@ -111,4 +112,30 @@ TEST(HandCheck, NoEndsTheProgramAndLeavesTheHandEmpty) {
   EXPECT_EQ(person.Events, (Events{Notice(ComputerTexts.EmptyHand), Ask(ComputerTexts.Lost), "end"}));
   EXPECT_TRUE(game.ComputerHand.empty());
   EXPECT_EQ(game.ComputerScore, 0u);
+}
+
+TEST(HandCheck, TheHouseRuleTakesUpExactlyTheWonCardsShuffledForTheSamePoints) {
+  const TTalia won = PileOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
+  TWonShuffle shuffle(7);
+  TGame plain;
+  plain.PlayerWon = won;
+  TScriptedPerson seen(plain);
+  CheckPlayerHand(plain, seen);
+  // Two refills within one millisecond: one generator, seeded once, gives
+  // each its own order.
+  std::vector<std::vector<int>> orders;
+  for (int refill = 0; refill < 2; ++refill) {
+    TGame game;
+    game.PlayerWon = won;
+    game.PlayerScore = 0;
+    TScriptedPerson person(game);
+    CheckPlayerHand(game, person, &shuffle);
+    EXPECT_EQ(person.Events, seen.Events) << "the same notices and points";
+    EXPECT_EQ(game.PlayerScore, 20u);
+    EXPECT_TRUE(game.PlayerWon.empty());
+    EXPECT_TRUE(std::is_permutation(game.PlayerHand.begin(), game.PlayerHand.end(), won.begin(), won.end()));
+    orders.push_back(IdsOf(game.PlayerHand));
+  }
+  EXPECT_NE(orders[0], IdsOf(won)) << "taken up as they lay";
+  EXPECT_NE(orders[1], orders[0]) << "the same order twice";
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Counting cards in Polish: the form of "karta" after a number.
+// Counting in Polish: the form of "karta", "pojedynek", "punkt" and "raz" after a number.
 #include <gtest/gtest.h>
 
 #include "model/plural.h"
@@ -23,6 +23,25 @@ TEST(Plural, CardsTakeTheFormTheirNumberAsks) {
   for (const Case& c : cases) {
     EXPECT_EQ(CardCount(c.Count), c.Nominative) << c.Count;
     EXPECT_EQ(CardCount(c.Count, CardsAccusative), c.Accusative) << c.Count;
+  }
+}
+
+TEST(Plural, DuelsPointsAndTimesTakeTheFormTheirNumberAsks) {
+  struct Case {
+    std::uint64_t Count;
+    const char* Duels;
+    const char* Points;
+    const char* Times;
+  };
+  const Case cases[] = {
+      {1, "1 pojedynek", "1 punkt", "1 raz"},         {2, "2 pojedynki", "2 punkty", "2 razy"},
+      {5, "5 pojedynków", "5 punktów", "5 razy"},     {12, "12 pojedynków", "12 punktów", "12 razy"},
+      {22, "22 pojedynki", "22 punkty", "22 razy"},   {676, "676 pojedynków", "676 punktów", "676 razy"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Counted(c.Count, DuelsNominative), c.Duels);
+    EXPECT_EQ(Counted(c.Count, PointsNominative), c.Points);
+    EXPECT_EQ(Counted(c.Count, TimesNominative), c.Times);
   }
 }
 

@@ -91,26 +91,29 @@ TEST_F(OptionsTest, TheMenuIsBuiltAtItsFirstOpeningAndOpensByARightClickAndShift
 TEST_F(OptionsTest, ItemsShowTheirKeysAndTheStateOfEachOptionAsTheKeysLeftIt) {
   ASSERT_TRUE(OpenedByShiftF10());
   EXPECT_EQ(Items(Menu()), (QStringList{"Graj sam A [ ]", "Tempo >", "Pauza P [ ]", "Muzyka M [x]",
-                                        "Odgłosy walki S [x]", "Przebieg gry G"}));
+                                        "Odgłosy walki S [x]", "Przebieg gry G", "Dokończ grę D",
+                                        "Tasuj zebrane karty T [ ]"}));
   EXPECT_EQ(Items(PaceMenu(Menu())), (QStringList{"Zwykłe [x]", "Szybkie [ ]", "Bardzo szybkie [ ]", "-",
                                                   "Szybciej +", "Wolniej - (off)"}));
   CloseMenus();
 
   // The keys turn every option, with the focus on a button, a picture or the help mark.
   QWidget* const focus[] = {form1.Button4, form1.StaticText9, form1.Image2, form1.Button1};
-  const Qt::Key keys[] = {Qt::Key_A, Qt::Key_P, Qt::Key_M, Qt::Key_S, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus};
+  const Qt::Key keys[] = {Qt::Key_A, Qt::Key_P, Qt::Key_M, Qt::Key_S, Qt::Key_T, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus};
   for (std::size_t i = 0; i < std::size(keys); ++i) QTest::keyClick(focus[i % std::size(focus)], keys[i]);
   EXPECT_TRUE(form1.AutoPlay.On());
   EXPECT_TRUE(form1.Paused());
   EXPECT_FALSE(form1.Sound.Music());
   EXPECT_FALSE(form1.Sound.Effects());
+  EXPECT_TRUE(form1.ShufflesWon());
   EXPECT_EQ(form1.Pace(), TPace::VeryFast) << "+ three times: the fastest pace, and no further";
   EXPECT_TRUE(form1.Sound.FastPace);
 
   QTest::mouseClick(form1.windowHandle(), Qt::RightButton, {}, {400, 200});
   ASSERT_TRUE(WaitFor([] { return OpenMenu() != nullptr; }));
   EXPECT_EQ(Items(Menu()), (QStringList{"Graj sam A [x]", "Tempo >", "Pauza P [x]", "Muzyka M [ ]",
-                                        "Odgłosy walki S [ ]", "Przebieg gry G"}));
+                                        "Odgłosy walki S [ ]", "Przebieg gry G", "Dokończ grę D",
+                                        "Tasuj zebrane karty T [x]"}));
   EXPECT_EQ(Items(PaceMenu(Menu())), (QStringList{"Zwykłe [ ]", "Szybkie [ ]", "Bardzo szybkie [x]", "-",
                                                   "Szybciej + (off)", "Wolniej -"}));
   CloseMenus();
@@ -163,7 +166,7 @@ TEST_F(OptionsTest, AScreenReaderFindsAMenuWithItsItemsAndTheirCheckedState) {
     items << item->text(QAccessible::Name) + (state.checkable ? (state.checked ? " [x]" : " [ ]") : "");
   }
   EXPECT_EQ(items, (QStringList{"Graj sam [ ]", "Tempo", "Pauza [ ]", "Muzyka [ ]", "Odgłosy walki [x]",
-                                "Przebieg gry"}));
+                                "Przebieg gry", "Dokończ grę", "Tasuj zebrane karty [ ]"}));
   CloseMenus();
 }
 

@@ -12,7 +12,9 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "dialog_watch.h"
 #include "forms.h"
+#include "model/deal.h"
 #include "model/plural.h"
 #include "shell/story/story_chart.h"
 #include "shell/story/story_window.h"
@@ -126,6 +128,50 @@ TEST_F(StoryTest, TheChartDrawsItsRulesSharpAndEachSidesLineInItsColour) {
   bool war = false;
   for (const TDuelRecord& duel : form1.Story.Duels()) war = war || duel.Outcome == TSide::Tie;
   EXPECT_EQ(has(TStoryChart::WarColour), war) << "a war's mark exactly when there was a war";
+}
+
+// K 5 against 3 7: the fifth duel is the first again.
+TEST_F(StoryTest, DFinishesAGameThatGoesRoundTheChartMarksTheRoundAndTTellsTheHouseRule) {
+  QStringList shown;
+  AnswerDialogs([&shown](QMessageBox& box) {
+    shown << box.text();
+    return box.button(QMessageBox::Yes) ? QMessageBox::No : QMessageBox::Ok;
+  });
+  form1.Button1->click();
+  const TTalia deck = FreshDeck();
+  form1.Game.PlayerHand = {deck[0], deck[5]};
+  form1.Game.ComputerHand = {deck[3], deck[7]};
+  QTest::keyClick(form1.Button1, Qt::Key_G);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
+  const auto round = [this] {
+    const QImage chart = Shown(Window()->Chart);
+    const int scale = qRound(Window()->Chart->devicePixelRatioF());
+    for (int y = 23 * scale; y < chart.height() - 20 * scale; ++y)
+      for (int x = 29 * scale; x < chart.width() - 10 * scale; ++x)
+        if (chart.pixelColor(x, y) == TStoryChart::LoopColour) return true;
+    return false;
+  };
+  EXPECT_FALSE(round());
+  EXPECT_EQ(Line("Pętla"), "nie znaleziono");
+
+  form1.activateWindow();
+  QTest::keyClick(form1.Button1, Qt::Key_D);
+  EXPECT_EQ(shown.join('|').toStdString(),
+            QStringList({"Rozegrano 5 pojedynków. Wygrane karty brałeś do ręki 2 razy i zarobiłeś 4 punkty, "
+                                "komputer 2 razy i zarobił 4 punkty.",
+                                "Ta gra nie ma końca: od pojedynku 2 wszystko powtarza się co 4 pojedynki. "
+                                "Rozdać nowe karty?"}).join('|').toStdString());
+  EXPECT_EQ(form1.Story.Duels().size(), 5u) << "every duel of the finish";
+  EXPECT_EQ(Line("Pojedynki"), "5");
+  EXPECT_EQ(Line("Pętla"), "od pojedynku 2 wszystko powtarza się co 4 pojedynki");
+  EXPECT_EQ(form1.w1->Text(), "4") << "the refills' points in the score fields";
+  EXPECT_TRUE(round()) << "the round's marks on the chart";
+  QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(Window()->Chart);
+  EXPECT_TRUE(chart->text(QAccessible::Description).contains("Pętla: od pojedynku 2 wszystko powtarza się co 4 pojedynki."));
+
+  QTest::keyClick(form1.Button1, Qt::Key_T);
+  EXPECT_EQ(Line("Pętla"), "nie szukam, bo zebrane karty są tasowane");
+  EXPECT_FALSE(round());
 }
 
 TEST_F(StoryTest, EachDecksTooltipTellsItsHandAndWonPile) {

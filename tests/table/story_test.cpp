@@ -193,6 +193,37 @@ TEST_F(Story, CountsTheGamesOfTheSittingAndTimesEachGame) {
   EXPECT_EQ(story.PlayedMs(now + 5000), (ended - dealt) - (goesOn - pausedAt));
 }
 
+TEST_F(Story, TellsTheRoundOfAGameThatGoesRoundAndWhenNoneIsLookedFor) {
+  const auto loopFigure = [this] {
+    const std::vector<TFigure> figures = GameFigures(story, now);
+    EXPECT_NE(FiguresWords(figures).find(std::string(figures.back().Name) + ": " + figures.back().Value), std::string::npos)
+        << "what a screen reader reads of the chart";
+    return std::string(figures.back().Name) + ": " + figures.back().Value;
+  };
+  // K 5 against 3 7: the fifth duel is the first again.
+  Deal({0, 5}, {3, 7});
+  EXPECT_EQ(loopFigure(), "Pętla: nie znaleziono");
+  for (int duel = 0; duel < 4; ++duel) ASSERT_TRUE(PlayDuel());
+  EXPECT_FALSE(story.Loop());
+  ASSERT_TRUE(PlayDuel());
+  EXPECT_EQ(story.Loop(), (TLoop{2, 4}));
+  EXPECT_EQ(loopFigure(), "Pętla: od pojedynku 2 wszystko powtarza się co 4 pojedynki");
+  table.ShuffleWon(true, [] { return 1u; });
+  Look();
+  EXPECT_EQ(loopFigure(), "Pętla: nie szukam, bo zebrane karty są tasowane");
+  EXPECT_FALSE(story.Loop()) << "a repeat proves nothing now";
+}
+
+TEST(Stretches, EachSidesFewestAndMostCardsAndTheWarsOfEveryDuelInOrder) {
+  const std::vector<TDuelRecord> duels = {{26, 26, TSide::Player}, {27, 25, TSide::Tie},  {25, 23, TSide::Computer},
+                                          {30, 22, TSide::Player}, {31, 21, TSide::Player}, {29, 23, TSide::Computer},
+                                          {28, 24, TSide::Computer}};
+  EXPECT_EQ(Stretches(duels, 3), (std::vector<TStretch>{{26, 27, 25, 26, true}, {25, 30, 22, 23, false},
+                                                        {28, 31, 21, 24, false}}));
+  EXPECT_EQ(Stretches(duels, 1), (std::vector<TStretch>{{25, 31, 21, 26, true}}));
+  EXPECT_EQ(Stretches(duels, 10).size(), duels.size()) << "no stretch without a duel";
+}
+
 TEST(StoryWords, FiguresAndTime) {
   const struct {
     std::uint64_t Ms;
