@@ -389,7 +389,7 @@ void TForm1::BoxWaits(bool waits) {
 }
 
 void TForm1::ShowNoticeOnTable(const std::string& text, int lifetimeMs) {
-  if (!Notice) Notice = new TTableNotice(this);
+  if (!Notice) Notice = new TTableNotice(this, SteadyMs);
   ScreenReader.Tell(text);
   const bool blocked = Blocked;
   BoxWaits(true);

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
-#include <chrono>
 
 #include "model/texts.h"
 #include "shell/controls/controls.h"
@@ -26,14 +25,10 @@ constexpr int Top = 121;
 constexpr int Width = 266;
 constexpr int MaxHeight = 200;
 
-std::uint64_t SteadyMs() {
-  const auto now = std::chrono::steady_clock::now().time_since_epoch();
-  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-}
-
 }  // namespace
 
-TTableNotice::TTableNotice(QWidget* window) : QFrame(window) {
+TTableNotice::TTableNotice(QWidget* window, std::function<std::uint64_t()> nowMs)
+    : QFrame(window), NowMs(std::move(nowMs)) {
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setAutoFillBackground(true);
   QPalette colours = palette();
@@ -76,7 +71,7 @@ TTableNotice::TTableNotice(QWidget* window) : QFrame(window) {
 }
 
 void TTableNotice::Wait(const QString& text, int lifetimeMs, bool paused) {
-  TNoticeTime time(static_cast<std::uint64_t>(lifetimeMs), SteadyMs(), paused);
+  TNoticeTime time(static_cast<std::uint64_t>(lifetimeMs), NowMs(), paused);
   QEventLoop loop;
   Waiting.push_back({&time, &loop, text});
   Show();
@@ -92,7 +87,7 @@ void TTableNotice::Wait(const QString& text, int lifetimeMs, bool paused) {
 }
 
 void TTableNotice::Hold(bool paused) {
-  for (const TWaiting& waiting : Waiting) waiting.Time->SetPaused(paused, SteadyMs());
+  for (const TWaiting& waiting : Waiting) waiting.Time->SetPaused(paused, NowMs());
   if (!Waiting.empty()) Arm();
 }
 
@@ -111,13 +106,13 @@ void TTableNotice::Arm() {
     Timer.stop();
     return;
   }
-  Timer.start(static_cast<int>(time.LeftMs(SteadyMs())));
+  Timer.start(static_cast<int>(time.LeftMs(NowMs())));
 }
 
 // A timer may fire a little early: the notice closes only once its time is over.
 void TTableNotice::TimeUp() {
   if (Waiting.empty()) return;
-  if (Waiting.back().Time->LeftMs(SteadyMs()) == 0)
+  if (Waiting.back().Time->LeftMs(NowMs()) == 0)
     Waiting.back().Loop->quit();
   else
     Arm();

@@ -9,6 +9,8 @@
 
 #include <QFrame>
 #include <QTimer>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 class QEventLoop;
@@ -19,7 +21,8 @@ class TTableNotice : public QFrame {
   Q_OBJECT
 
  public:
-  explicit TTableNotice(QWidget* window);
+  // `nowMs` reads a steady clock.
+  TTableNotice(QWidget* window, std::function<std::uint64_t()> nowMs);
 
   // Shows the text on the table and returns once the notice has closed.
   void Wait(const QString& text, int lifetimeMs, bool paused);
@@ -43,4 +46,5 @@ class TTableNotice : public QFrame {
   };
   std::vector<TWaiting> Waiting;
   QTimer Timer;
+  std::function<std::uint64_t()> NowMs;
 };
