@@ -10,7 +10,7 @@
 set -euo pipefail
 build=$(realpath "${1:-build}")
 minutes=${2:-10}
-if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$minutes"; fi
+if [ -z "${DISPLAY:-}" ]; then exec "$(dirname "$0")/../../tests/x_server.sh" "-screen 0 1024x768x24" "$0" "$build" "$minutes"; fi
 export SDL_AUDIODRIVER=dummy
 
 # A deal that goes round for ever, so that no game ends while it is measured;
