@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/deal.h"
+#include "model/repeat.h"
 #include "table/driver.h"
 #include "table/story/story.h"
 
@@ -80,6 +81,24 @@ TDealResult Play(std::uint32_t clock, std::uint64_t mostDuels, bool shuffled) {
   return result;
 }
 
+// The loop check's own cost: the forced game of a deal to its proof, alone
+// and watched, in ns a duel.
+std::pair<double, double> CheckCost(std::uint32_t clock, std::uint64_t duels) {
+  double ns[2] = {};
+  for (int watched = 0; watched < 2; ++watched) {
+    TGame game;
+    Deal(game, [clock] { return clock; });
+    TRepeatWatch watch;
+    std::uint64_t played = 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (played < duels && PlayToEmptyTable(game, played))
+      if (watched && watch.See(game, played)) break;
+    ns[watched] = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+                  static_cast<double>(played);
+  }
+  return {ns[0], ns[1]};
+}
+
 double Percentile(std::vector<double> values, double p) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -132,6 +151,7 @@ int main(int argc, char** argv) {
   std::vector<std::uint32_t> undecided;
   std::uint32_t slowest = 0;
   double slowestMs = -1;
+  std::uint64_t slowestDuels = 0;
   for (int i = 0; i < deals; ++i) {
     const std::uint32_t clock = static_cast<std::uint32_t>(std::uint64_t{86'400'000} * i / deals);
     const TDealResult deal = Play(clock, mostDuels, false);
@@ -139,6 +159,7 @@ int main(int argc, char** argv) {
     if (deal.FirstFinishMs > slowestMs) {
       slowestMs = deal.FirstFinishMs;
       slowest = clock;
+      slowestDuels = deal.Duels;
     }
     bytes.push_back(static_cast<double>(deal.CheckBytes));
     if (deal.Duels >= 100'000) longBytesPerDuel.push_back(deal.CheckBytesPerDuel);
@@ -161,6 +182,9 @@ int main(int argc, char** argv) {
   std::printf("  %-34s median %9.2f, 99th percentile %9.2f, most %9.2f\n", "ms", Percentile(finishMs, 0.5),
               Percentile(finishMs, 0.99), Percentile(finishMs, 1));
   std::printf("  the slowest: the deal of %s\n", ClockWords(slowest).c_str());
+  const auto [alone, watched] = CheckCost(slowest, slowestDuels);
+  std::printf("  the loop check over its %llu duels: %.1f ns a duel (the forced game %.1f, watched %.1f)\n",
+              static_cast<unsigned long long>(slowestDuels), watched - alone, alone, watched);
   std::printf("  the loop check, the most it held in a game: median %.0f bytes, most %.0f bytes\n",
               Percentile(bytes, 0.5), Percentile(bytes, 1));
   std::printf("  ... in the %zu games of 100,000 duels or more, per duel then: most %.2f bytes\n",
