@@ -1,10 +1,11 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every figure of the game in one run: start-up and memory against an empty
-# Qt window, CPU in its three states, the games auto-play plays and its CPU
-# at each pace, seeded deals finished at once, instructions per tick of each
-# motion, the sound's timing, the cost of making the sounds, the window's
-# longest stall in hostile cases, and the soak's ticks per second. Nothing here passes or fails on time.
+# Qt window, memory in play, CPU in its three states, the games auto-play
+# plays and its CPU at each pace, seeded deals finished at once, instructions
+# per tick of each motion, the sound's timing, the cost of making the sounds,
+# the window's longest stall in hostile cases, and the soak's ticks per
+# second. Nothing here passes or fails on time.
 # Usage: bench/figures.sh [build dir] [soak seconds]
 set -euo pipefail
 here=$(dirname "$0")
@@ -13,6 +14,9 @@ soak=${2:-60}
 echo "== start-up: first and complete frame, resident memory, against an empty window"
 "$here/startup/run.sh" "$build"
 "$here/startup/run.sh" "$build" 2
+echo
+echo "== resident memory in play: start-up, a duel, ten minutes of auto-play at the fastest pace"
+"$here/memory/run.sh" "$build"
 echo
 echo "== CPU of the game, % of one core"
 "$here/cpu/run.sh" "$build"

@@ -109,6 +109,12 @@ inline constexpr std::string_view DisplayUnavailableBefore = "wojna: nie można 
 inline constexpr std::string_view DisplayUnavailableAfter = "”; sprawdź zmienną DISPLAY albo uruchom grę przez: xvfb-run ./run";
 // Said on the terminal when QT_SCALE_FACTOR holds no positive number; its value follows.
 inline constexpr std::string_view ScaleFactorIgnoredText = "wojna: pomijam QT_SCALE_FACTOR, bo to nie jest liczba dodatnia: ";
+// Said on the terminal when a limit of the address space (ulimit -v) leaves
+// the game too little room for its threads: the limit, then what the game
+// needs, each followed by MegabytesText.
+inline constexpr std::string_view AddressSpaceLimitText = "wojna: za mało przestrzeni adresowej: limit (ulimit -v) to ";
+inline constexpr std::string_view AddressSpaceNeedText = ", a gra potrzebuje co najmniej ";
+inline constexpr std::string_view MegabytesText = " MB";
 // Said on the terminal when the session's D-Bus does not answer at start-up.
 inline constexpr std::string_view SessionBusSilentText =
     "wojna: magistrala sesji D-Bus nie odpowiada; gra działa bez czytnika ekranu";

@@ -2,8 +2,11 @@
 // Start-up: the game state, the application, the main window, then the
 // message loop until the program is told to end. The help window is built
 // when it is first asked for.
+#include <malloc.h>
+
 #include <QApplication>
 #include <QIcon>
+#include <QThread>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/address_space.h"
 #include "base/data_dir.h"
 #include "form1.h"
 #include "model/texts.h"
@@ -72,6 +76,32 @@ void HoldDuringStart(QtMsgType type, const QMessageLogContext& context, const QS
   HeldMessages.push_back({type, context.category ? context.category : "", text});
 }
 
+// What the game maps after start-up beside its threads' stacks: Qt's plugins,
+// SDL and its libraries, the decoded sounds and pictures, the windows built
+// at first use. About 41 MB, measured; the rest is room to spare.
+constexpr std::uint64_t PlayBytes = std::uint64_t{56} << 20;
+// Beside Qt's pool of painting threads, up to one a core: the X reader, the
+// session bus, the audio thread, and SDL's device and sound server threads.
+constexpr int OtherThreads = 5;
+
+std::string Megabytes(std::uint64_t bytes) {
+  return std::to_string((bytes + (1 << 20) - 1) >> 20) + std::string(MegabytesText);
+}
+
+// Under a limit of the address space that leaves no room for the stacks of
+// Qt's painting threads, Qt would show a window that waits for ever on the
+// first of them it could not start. The game says so in one line instead,
+// before any window. Before any thread starts.
+bool RoomForTheGame() {
+  const std::optional<std::uint64_t> limit = AddressSpaceLimit();
+  if (!limit) return true;
+  const std::uint64_t more = PlayBytes + std::uint64_t(QThread::idealThreadCount() + OtherThreads) * ThreadBytes();
+  if (RoomFor(more)) return true;
+  PrintLine(std::string(AddressSpaceLimitText) + std::to_string(*limit >> 20) + std::string(MegabytesText) +
+            std::string(AddressSpaceNeedText) + Megabytes(AddressSpaceInUse() + more));
+  return false;
+}
+
 // A healthy bus answers in well under a millisecond, a busy one in a few.
 constexpr std::chrono::milliseconds SessionBusWait{100};
 
@@ -98,6 +128,12 @@ void ReleaseHeldMessages() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Each thread that allocates would get a malloc arena of its own, and each
+  // arena reserves 64 MB of address space: Qt's painting threads alone took
+  // eight. Under a limit of the address space those reservations took the
+  // room the threads' stacks needed. The game's threads allocate little, and
+  // seldom at the same time. Before any thread starts.
+  mallopt(M_ARENA_MAX, 1);
   if (NoScreen()) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(NoDisplayText.size()), NoDisplayText.data());
     return 1;
@@ -105,6 +141,7 @@ int main(int argc, char** argv) {
   DataDir();  // before anything can replace the executable
   PreferX11();
   DropBadScaleFactor();
+  if (!RoomForTheGame()) return 1;
   LeaveASilentSessionBus();
   QtHandler = qInstallMessageHandler(HoldDuringStart);
   MarkStreamAsGame();

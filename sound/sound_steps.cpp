@@ -36,9 +36,7 @@ void TSoundSteps::DuelSound() {
     // A fighting sound's position would send the music back near its start;
     // a music that failed after it was opened has none.
     if (musicOpen && player.Mode() != TMPModes::NotReady) MusicPosition = player.Position();
-    // With the music switched off from the deal on nothing is open, and there
-    // is nothing to stop.
-    if (musicOn || player.Mode() != TMPModes::NotReady) player.Stop();
+    StopWhatIsOpen();
     const int number = std::uniform_int_distribution<int>(0, 8)(random) + 1;
     player.FileName = appDir() + "sound/" + std::to_string(number) + ".wav";
     musicOpen = false;
@@ -73,6 +71,16 @@ void TSoundSteps::StopAtClose() {
     player.Stop();
   } catch (const EMCIDeviceError&) {
     if (musicOn || effectsOn) beep();
+  }
+}
+
+void TSoundSteps::StopWhatIsOpen() {
+  try {
+    player.Stop();
+  } catch (const EMCIDeviceError&) {
+    // Nothing is open: the music was switched off from the deal on, or it is
+    // missing or refused. That is no failure of the fighting sound, which
+    // plays all the same; only a sound that itself fails beeps.
   }
 }
 

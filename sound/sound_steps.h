@@ -25,7 +25,8 @@ public:
   // Right after the deal: the music from its beginning.
   void MusicStart();
   // At the click on the duel banner: keeps the music's place, if the music is
-  // what is open, and plays one of the nine fighting sounds instead.
+  // what is open, and plays one of the nine fighting sounds instead, whether
+  // the music plays or failed.
   void DuelSound();
   // On each animation tick: once nothing plays, the music again from
   // MusicPosition, or from its beginning when it has played to its end.
@@ -55,6 +56,7 @@ private:
   std::string MusicFile() const;
   void OpenMusic();
   bool Playing() const { return player.Mode() == TMPModes::Playing; }
+  void StopWhatIsOpen();
   // Stops the sound that plays where it is, to go on later.
   void Hold();
   void Resume();

@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -127,6 +128,12 @@ TEST_P(SoundFileTest, PlaysOrBeepsAndPlayGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Music, SoundFileTest, ::testing::ValuesIn(SoundCases), [](const auto& test) { return TestName(test.param.Name); });
 
+// 9 MB: within the music's limit, beyond a fighting sound's.
+void WriteTooLargeFightingSound(const fs::path& file) {
+  static const std::string large = WavBytes(TWavSamples::Float32, 2, 96000, 96000 * 12);
+  WriteFile(file, large);
+}
+
 // Fighting sounds that cannot play: the banner click closes the music and
 // beeps at once; the duel runs, and the end of its motion brings the music back.
 struct TFightingCase {
@@ -139,12 +146,7 @@ const TFightingCase FightingCases[] = {
     {"missing", [](const fs::path& file) { fs::remove(file); }},
     {"FIFOs", [](const fs::path& file) { MakeFifo(file); }},
     {"no samples", [](const fs::path& file) { WriteFile(file, WavBytes(TWavSamples::Signed16, 2, 44100, 0)); }},
-    // 9 MB: within the music's limit, beyond a fighting sound's.
-    {"too large",
-     [](const fs::path& file) {
-       static const std::string large = WavBytes(TWavSamples::Float32, 2, 96000, 96000 * 12);
-       WriteFile(file, large);
-     }},
+    {"too large", WriteTooLargeFightingSound},
 };
 
 class FightingSoundTest : public TWindowGameTest, public ::testing::WithParamInterface<TFightingCase> {};
@@ -159,6 +161,95 @@ TEST_P(FightingSoundTest, LetTheMusicComeBackAfterTheDuel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Broken, FightingSoundTest, ::testing::ValuesIn(FightingCases),
+                         [](const auto& test) { return TestName(test.param.Name); });
+
+// Only the broken sound goes silent, heard through SDL's disk driver, which
+// writes what the device plays to a file in real time: with the music broken
+// every duel still writes its fighting sound, and with the fighting sounds
+// broken every duel still writes the music once its cards have flown.
+struct TOneBrokenCase {
+  const char* Name;
+  bool MusicBroken;  // else the nine fighting sounds
+  std::function<void(const fs::path&)> Break;
+  friend void PrintTo(const TOneBrokenCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+const TOneBrokenCase OneBrokenCases[] = {
+    {"music missing", true, [](const fs::path& file) { fs::remove(file); }},
+    {"music too large", true, WriteVastWav},
+    {"music not a WAV", true, [](const fs::path& file) { WriteFile(file, "RIFF? Nie, to tekst.\n"); }},
+    {"fighting sounds missing", false, [](const fs::path& file) { fs::remove(file); }},
+    {"fighting sounds too large", false, WriteTooLargeFightingSound},
+};
+
+// What the device has been handed since a moment, read from the recording as
+// it grows: the bytes that are not silence, which the device gets as zeros.
+class TSoundSince {
+ public:
+  explicit TSoundSince(const fs::path& recording) : path(recording) {
+    std::error_code missing;
+    offset = fs::file_size(path, missing);
+    if (missing) offset = 0;
+  }
+  std::uintmax_t Bytes() {
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(offset));
+    char chunk[4096];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+      const std::streamsize read = in.gcount();
+      sound += static_cast<std::uintmax_t>(read - std::count(chunk, chunk + read, '\0'));
+      offset += static_cast<std::uintmax_t>(read);
+    }
+    return sound;
+  }
+
+ private:
+  fs::path path;
+  std::uintmax_t offset = 0;
+  std::uintmax_t sound = 0;
+};
+
+class OneBrokenSoundTest : public TWindowGameTest, public ::testing::WithParamInterface<TOneBrokenCase> {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", Recording.c_str(), 1);
+    TWindowGameTest::SetUp();
+  }
+  void TearDown() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("SDL_DISKAUDIOFILE");
+    TWindowGameTest::TearDown();
+    fs::remove(Recording);
+  }
+  const fs::path Recording = fs::temp_directory_path() / ("wojna-heard-" + std::to_string(getpid()) + ".raw");
+};
+
+TEST_P(OneBrokenSoundTest, TheOtherSoundIsWrittenAtEveryDuel) {
+  if (GetParam().MusicBroken) {
+    GetParam().Break(Music());
+  } else {
+    for (int n = 1; n <= 9; ++n) GetParam().Break(FightingSound(n));
+  }
+  DealHands({7, 20, 21}, {2, 15, 16});
+  // 0.2 s of the game's 16-bit stereo at 44.1 kHz, within the shortest
+  // fighting sound, half a second long.
+  constexpr std::uintmax_t Least = 44100 * 4 / 5;
+  for (int duel = 1; duel <= 3; ++duel) {
+    PlaceBoth();
+    // The fighting sound starts at the click; the music comes back as the
+    // cards' flight ends, and a while later on a busy machine.
+    TSoundSince click(Recording);
+    FightDuel();
+    TSoundSince flown(Recording);
+    TSoundSince& heard = GetParam().MusicBroken ? click : flown;
+    EXPECT_TRUE(WaitFor([&] { return heard.Bytes() >= Least; }))
+        << "duel " << duel << ": " << heard.Bytes() << " bytes of sound, " << Least << " expected";
+  }
+  EXPECT_TRUE(ErrorBoxes.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Heard, OneBrokenSoundTest, ::testing::ValuesIn(OneBrokenCases),
                          [](const auto& test) { return TestName(test.param.Name); });
 
 // Music that costs the most to read or to play: each is opened once for the

@@ -137,9 +137,9 @@ TEST_F(SoundSteps, MissingFightingSoundBeepsAndTheNextTickReopensTheMusicAtItsPl
 }
 
 // A failure the player learns of after Open has returned closes the sound
-// then. The next banner click beeps at Stop and opens no fighting sound; the
-// music's place stays, and the next tick opens the music there again.
-TEST_F(SoundSteps, AFailureKnownAfterOpenBeepsAtTheNextDuelAndTheMusicComesBackToItsPlace) {
+// then. The next banner click plays its fighting sound with no beep; the
+// music's place stays, and the tick after the sound opens the music there.
+TEST_F(SoundSteps, AFailureKnownAfterOpenKeepsTheMusicsPlaceAndNoFightingSoundAway) {
   PlayingAt(Music, 4000);
   steps.DuelSound();
   player.PlayToEnd();
@@ -147,12 +147,13 @@ TEST_F(SoundSteps, AFailureKnownAfterOpenBeepsAtTheNextDuelAndTheMusicComesBackT
   ASSERT_EQ(player.Position(), 4000);
   player.FailLate();
 
-  const auto opens = player.Opened.size();
   steps.DuelSound();
-  EXPECT_EQ(beeps, 1);
-  EXPECT_EQ(player.Opened.size(), opens) << "a fighting sound opened";
+  EXPECT_EQ(beeps, 0);
+  EXPECT_NE(FightNumber(player.OpenName()), 0) << "no fighting sound opened";
+  EXPECT_EQ(player.Mode(), TMPModes::Playing);
   EXPECT_EQ(steps.MusicPosition, 4000);
 
+  player.PlayToEnd();
   EXPECT_TRUE(steps.MusicStep());
   EXPECT_EQ(player.OpenName(), Music);
   EXPECT_EQ(player.Position(), 4000);
@@ -161,10 +162,71 @@ TEST_F(SoundSteps, AFailureKnownAfterOpenBeepsAtTheNextDuelAndTheMusicComesBackT
   player.FailLate();
   EXPECT_TRUE(steps.MusicStep());
   EXPECT_EQ(player.Position(), 4000) << "the failed music started over";
-  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(beeps, 0);
 }
 
-TEST(SoundStepsWithoutFiles, EveryStartBeepsTheTickFailsQuietlyAndADuelOpensNothing) {
+// Only the broken sound beeps. Music that fails, when opened or once open,
+// keeps no fighting sound from its duel; fighting sounds that fail keep the
+// music from none, which comes back at its place after every duel.
+struct TBrokenSoundCase {
+  const char* Name;
+  bool MusicBroken;  // else the nine fighting sounds
+  bool Late;         // it opens, and fails once open
+};
+
+class SoundStepsBrokenSound : public SoundSteps, public testing::WithParamInterface<TBrokenSoundCase> {
+protected:
+  bool IsBroken(const std::string& file) const { return GetParam().MusicBroken == (file == Music); }
+  // The broken sound fails the way of the case, if it is what is open.
+  void FailIfBroken() {
+    if (GetParam().Late && IsBroken(player.OpenName())) player.FailLate();
+  }
+};
+
+TEST_P(SoundStepsBrokenSound, BeepsOnlyAtItsOwnOpenAndTheOtherPlaysAtEveryDuel) {
+  if (!GetParam().Late) {
+    if (GetParam().MusicBroken)
+      player.FailOpen(Music, Music + ": too large");
+    else
+      for (int n = 1; n <= 9; ++n) player.FailOpen(Fight(n), Fight(n) + ": too large");
+  }
+  steps.MusicStart();
+  FailIfBroken();
+  for (int duel = 1; duel <= 3; ++duel) {
+    SCOPED_TRACE("duel " + std::to_string(duel));
+    player.Advance(1000);
+    const std::int32_t place = player.OpenName() == Music ? player.Position() : steps.MusicPosition;
+    const int beepsBefore = beeps;
+    steps.DuelSound();
+    FailIfBroken();
+    if (GetParam().MusicBroken) {
+      EXPECT_NE(FightNumber(player.OpenName()), 0) << "no fighting sound at the duel";
+      EXPECT_EQ(player.Mode(), TMPModes::Playing);
+      EXPECT_EQ(beeps, beepsBefore) << "the duel beeped for the music";
+    } else {
+      EXPECT_EQ(beeps, beepsBefore + (GetParam().Late ? 0 : 1));
+    }
+    player.PlayToEnd();
+    steps.MusicStep();
+    FailIfBroken();
+    if (!GetParam().MusicBroken) {
+      EXPECT_EQ(player.OpenName(), Music) << "no music after the duel";
+      EXPECT_EQ(player.Mode(), TMPModes::Playing);
+      EXPECT_EQ(player.Position(), place);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, SoundStepsBrokenSound,
+                         testing::Values(TBrokenSoundCase{"MusicRefused", true, false},
+                                         TBrokenSoundCase{"MusicFailingOnceOpen", true, true},
+                                         TBrokenSoundCase{"FightingSoundsRefused", false, false},
+                                         TBrokenSoundCase{"FightingSoundsFailingOnceOpen", false, true}),
+                         [](const auto& test) { return test.param.Name; });
+
+// With no file at all each sound beeps for itself: the deal for the music,
+// the banner for its fighting sound.
+TEST(SoundStepsWithoutFiles, EveryStartBeepsTheTickFailsQuietlyAndADuelBeepsForItsSound) {
   TFakeMediaPlayer player;
   int beeps = 0;
   TSoundSteps steps(player, [] { return Dir; }, [&] { ++beeps; }, [] { return 7u; });
@@ -174,10 +236,9 @@ TEST(SoundStepsWithoutFiles, EveryStartBeepsTheTickFailsQuietlyAndADuelOpensNoth
   EXPECT_FALSE(steps.MusicStep());
   EXPECT_EQ(beeps, 2);
 
-  const auto opens = player.Opened.size();
   steps.DuelSound();
   EXPECT_EQ(beeps, 3);
-  EXPECT_EQ(player.Opened.size(), opens);
+  EXPECT_NE(FightNumber(player.Opened.back()), 0) << "the duel tried no fighting sound";
   EXPECT_EQ(steps.MusicPosition, 0);
 }
 
