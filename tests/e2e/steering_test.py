@@ -1,14 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Auto-play steered by real X keys while its notices wait on the table, the
 game read over AT-SPI. At a notice in the game's window: P holds it past its
-time; −, M and S, then the Menu key show their effect in the menu; G opens the
-story window, which takes the focus. There, at the same notice: +, M, S, then
-Shift+F10 and a right-click show theirs; P lets the notice go. At the next
-notice, A in the story window stops auto-play: what is left of the hand check
-waits in boxes, the table comes to rest, and A there starts it again. Then
-another program takes the keyboard, and later the game is minimised: no
+time; −, M, S and T, then the Menu key show their effect in the menu; G opens
+the story window, which takes the focus. There, at the same notice: +, M, S,
+T, then Shift+F10 and a right-click show theirs; P lets the notice go. At the
+next notice, A in the story window stops auto-play: what is left of the hand
+check waits in boxes, the table comes to rest, and A there starts it again.
+Then another program takes the keyboard, and later the game is minimised: no
 notice brings anything of the game forward, until the question at the game's
-end, which the player answers with Nie.
+end. Tak deals the same cards again (the clock is frozen); A, and at the
+first notice D in the story window finishes the game at once: its summing-up
+and the question come in boxes, and the player answers Nie.
 Usage: steering_test.py WINDOW (the game's X window id)"""
 import subprocess
 import sys
@@ -21,6 +23,9 @@ from bus import boxes, fail, game, items, key, ok, pump, state, text_of, wait, w
 GAME_WINDOW = sys.argv[1]
 GAME_SECONDS = 300  # the frozen clock's game lasts 0.5 min at the fastest pace
 NOTICE_STARTS = ("Skończyły ci się karty", "Komputer nie ma kart", "Tutaj były karty")
+SUMMARY_START = "Rozegrano "
+LOST = ("Niestety tutaj tez nic nie ma... przegrywasz wojne. Grasz dalej ?",
+        "Niestety tutaj tez nic nie ma. Komputer przegrywa. Gramy dalej?")
 
 notices = []  # showing events of the notice on the table, newest last
 menus = []  # popup menus that came on the screen, newest last
@@ -80,7 +85,8 @@ def menu_shows(opened_by, options):
     shown = {name: checked for name, _, checked in items(menu)}
     tempo = next(menu.getChildAtIndex(i) for i in range(menu.childCount) if menu.getChildAtIndex(i).name == "Tempo")
     paces = [name for name, _, checked in items(tempo.getChildAtIndex(0)) if checked]
-    got = {"Muzyka": shown["Muzyka"], "Odgłosy walki": shown["Odgłosy walki"], "Tempo": paces}
+    got = {"Muzyka": shown["Muzyka"], "Odgłosy walki": shown["Odgłosy walki"],
+           "Tasuj zebrane karty": shown["Tasuj zebrane karty"], "Tempo": paces}
     if got != options:
         fail("after the keys the menu opened by %s shows %s, not %s" % (opened_by, got, options))
     key("Escape")
@@ -106,22 +112,24 @@ def steer_at_a_notice(app, seen):
     if not showing(notice) or text_of(notice) != text or len(notices) != seen:
         fail("P did not hold the notice %r" % text)
     ok("P holds the notice %r past its time" % text)
-    key("minus", "m", "s")
-    menu_shows("Menu", {"Muzyka": False, "Odgłosy walki": False, "Tempo": ["Szybkie"]})
-    ok("−, M and S act while the notice waits, and so does the Menu key")
+    key("minus", "m", "s", "t")
+    menu_shows("Menu", {"Muzyka": False, "Odgłosy walki": False, "Tasuj zebrane karty": True, "Tempo": ["Szybkie"]})
+    ok("−, M, S and T act while the notice waits, and so does the Menu key")
     mark = len(focused)
     key("g")
     story = wait(10, "G opened no story window", lambda: window(app, "Przebieg gry"))
     wait(10, "the story window did not take the focus",
          lambda: any(node.getRoleName() == "chart" for node in focused[mark:]))
     ok("G opens the story window, and it takes the focus")
-    key("plus", "m", "s")
-    menu_shows("shift+F10", {"Muzyka": True, "Odgłosy walki": True, "Tempo": ["Bardzo szybkie"]})
+    # T again: the house rule off, so that the frozen clock's game goes on as it always does.
+    key("plus", "m", "s", "t")
+    as_at_start = {"Muzyka": True, "Odgłosy walki": True, "Tasuj zebrane karty": False, "Tempo": ["Bardzo szybkie"]}
+    menu_shows("shift+F10", as_at_start)
     chart = next(n for n in walk(story) if n.getRoleName() == "chart")
-    menu_shows(lambda: right_click(chart), {"Muzyka": True, "Odgłosy walki": True, "Tempo": ["Bardzo szybkie"]})
+    menu_shows(lambda: right_click(chart), as_at_start)
     if not showing(notice) or text_of(notice) != text:
         fail("the notice %r went while paused" % text)
-    ok("in the story window +, M, S, Shift+F10 and a right-click act, the notice still waiting")
+    ok("in the story window +, M, S, T, Shift+F10 and a right-click act, the notice still waiting")
     key("p")
     wait(15, "the notice %r did not close after P again" % text, lambda: not showing(notice) or len(notices) > seen)
     ok("P again: the notice closes by itself")
@@ -210,12 +218,51 @@ def main():
     finally:
         other_program.terminate()
     text = wait(5, "the question showed no text", lambda: text_of(question))
+    if text not in LOST:
+        fail("the game ended in %r" % text)
     ok("the question at the game's end comes: %r" % text)
-    box = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Informacja$"],
-                         capture_output=True, text=True).stdout.split()
-    subprocess.run(["xdotool", "windowactivate", "--sync", box[0]], check=True)
+    activate("^Informacja$")
+    # Tak has the keyboard.
+    key("space")
+    wait(10, "Tak did not answer the question", lambda: not showing(question))
+    finish_at_a_notice(app, len(notices))
     # Tak has the keyboard: Tab to Nie, then Space.
     key("Tab", "space")
+
+
+def activate(name):
+    """The player brings a window of the game to the front: the first shown of that name."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name], capture_output=True,
+                           text=True).stdout.split()
+    if not found:
+        fail("no window %s is shown" % name)
+    subprocess.run(["xdotool", "windowactivate", "--sync", found[0]], check=True)
+
+
+def finish_at_a_notice(app, seen):
+    """The same deal again by auto-play from the story window; D at its first
+    notice plays the rest at once, once the hand check under the notice is
+    over. What the check has left waits in boxes, then the finish's
+    summing-up, then the question at the game's end, which is left open."""
+    activate("^Przebieg gry$")
+    key("a")
+    seen, notice = next_notice(seen)
+    key("d")
+    texts = []
+    box = None
+    while True:
+        box = wait(30, "after D no box came: %s" % texts, lambda: next((b for b in boxes(app) if b != box), None))
+        if notices[seen:]:
+            fail("after D a notice came on the table: auto-play went on")
+        texts.append(wait(5, "a box showed no text", lambda: text_of(box)))
+        if texts[-1] in LOST:
+            break
+        if not texts[-1].startswith(NOTICE_STARTS + (SUMMARY_START,)):
+            fail("after D a box reads %r" % texts[-1])
+        key("Return")
+    if not any(text.startswith(SUMMARY_START) for text in texts):
+        fail("D at a notice did not finish the game: %s" % texts)
+    ok("D in the story window at a notice finishes the game at once: %s" % " | ".join(texts))
 
 
 main()
